@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// What the command line asked for.
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<long> frames;  ///< run this many frames, then exit
+  std::filesystem::path dataDir;
+};
+
+/// Reads the arguments; on a bad one, `error` names it and the result is empty.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+}  // namespace app

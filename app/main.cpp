@@ -1,0 +1,57 @@
+// riverbound: the desktop player and headless runner.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/Debug.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/register.h"
+#include "game/register.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = app::ParseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "riverbound: %s\n%s", error.c_str(), app::Usage().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(app::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("riverbound %s\n", RIVERBOUND_VERSION);
+    return 0;
+  }
+
+  std::string dirError;
+  if (engine::EnsureDir(options->dataDir, dirError)) engine::Debug::OpenLogFile(options->dataDir);
+  auto store = engine::SettingsStore::Open(options->dataDir);
+  engine::PlayerPrefs::Use(store.get());
+
+  engine::Register(engine::Registry::Instance());
+  game::Register(engine::Registry::Instance());
+
+  long frames = 0;
+  {
+    engine::Engine engine;
+    const long limit = options->frames.value_or(1);
+    constexpr float kFrame = 1.0f / 60.0f;
+    while (frames < limit && !engine.quitRequested()) {
+      engine.Tick(kFrame);
+      ++frames;
+    }
+  }
+  engine::Debug::Log("ran {} frame{} of an empty scene ({}), data in {}", frames, frames == 1 ? "" : "s",
+                     options->headless ? "headless" : "no window yet", options->dataDir.string());
+  engine::PlayerPrefs::Use(nullptr);
+  store.reset();
+  engine::Debug::CloseLogFile();
+  return 0;
+}

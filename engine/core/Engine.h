@@ -1,0 +1,169 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+struct MethodInfo;
+
+/// The running game: its scenes and objects, and the frame loop that calls every behaviour.
+/// One engine exists at a time; `Engine::Current()` reaches it.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  /// Runs one frame of `realDelta` seconds in the order the whole game relies on (see the frame steps in
+  /// Tick).
+  void Tick(float realDelta);
+
+  /// The running scene, and the persistent set that survives scene loads.
+  Scene& activeScene() { return *active_; }
+  Scene& persistentScene() { return *persistent_; }
+  /// A new scene that is not running: objects made in it get no hooks until it replaces the running one.
+  std::unique_ptr<Scene> NewScene(std::string name, int buildIndex);
+  /// Makes `scene` the running scene: the old one's objects are destroyed (OnDisable, OnDestroy), then the
+  /// new one's active objects get Awake and OnEnable in hierarchy order, and their Start before their first
+  /// Update.
+  void RunScene(std::unique_ptr<Scene> scene);
+
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
+  void Destroy(GameObject* obj, float delay = 0);
+  void Destroy(Component* c);
+  void DestroyImmediate(GameObject* obj);
+  void DestroyImmediate(Component* c);
+  void DontDestroyOnLoad(GameObject* obj);
+
+  GameObject* Find(std::string_view name) const;
+
+  template <typename S>
+  S* GetSubsystem() const {
+    auto it = subsystemsByType_.find(typeid(S));
+    return it == subsystemsByType_.end() ? nullptr : static_cast<S*>(it->second);
+  }
+  template <typename S>
+  S* AddSubsystem(std::unique_ptr<S> s) {
+    S* raw = s.get();
+    subsystemsByType_[typeid(S)] = raw;
+    subsystems_.push_back(std::move(s));
+    return raw;
+  }
+
+  // Delayed calls (used through Behaviour::Invoke and friends).
+  void ScheduleInvoke(Behaviour& b, std::string_view method, double delay, double repeatRate, Value arg);
+  void CancelInvokes(const Behaviour& b, std::string_view method, bool all);
+  bool HasInvokes(const Behaviour& b, std::string_view method, bool all) const;
+  size_t pendingInvokeCount() const { return invokes_.size() - cancelledInvokes_; }
+
+  // Routines (used through Behaviour::StartCoroutine and friends).
+  RoutineId StartRoutine(Behaviour& owner, Routine routine);
+  void StopRoutine(const Behaviour& owner, RoutineId id);
+  void StopRoutines(const Behaviour& owner);
+  size_t runningRoutineCount() const;
+
+  /// Asks the frame loop to end (Application.Quit).
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+
+  struct Invocation {
+    double due;
+    uint64_t seq;
+    Ref<Behaviour> target;
+    const MethodInfo* method;
+    double repeatRate;  // 0: once
+    Value arg;
+    bool cancelled = false;
+  };
+  struct InvocationLater {
+    bool operator()(const Invocation& a, const Invocation& b) const {
+      return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
+  };
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  struct RoutineState {
+    RoutineId id;
+    Ref<Behaviour> owner;
+    Routine::Handle handle;
+    bool done = false;
+  };
+  enum ListKind { kUpdate = 0, kFixed = 1, kLate = 2, kGUI = 3 };
+
+  // Behaviour bookkeeping, called by GameObject.
+  void OnBehaviourAttached(Behaviour& b);
+  void OnBehaviourEnabled(Behaviour& b);
+  void OnBehaviourDetached(Behaviour& b);
+  void IndexName(GameObject& obj);
+  void UnindexName(GameObject& obj);
+  void DestroyNow(GameObject* obj);
+  void DestroyComponentNow(Component* c);
+  void TearDown(GameObject& obj, bool runHooks);
+  void StopRoutinesOf(const GameObject& obj);
+
+  void MergePendingBehaviours();
+  void RunFixedSteps(float dt);
+  void RunStarts();
+  template <typename Hook>
+  void RunList(ListKind kind, Hook hook);
+  void RunInvokes();
+  void RunRoutines(bool endOfFrame);
+  bool ResumeRoutine(RoutineState& r, bool endOfFrame);
+  void ProcessDestroyQueue();
+  void CompactLists();
+
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<std::unique_ptr<Scene>> dyingScenes_;
+
+  std::vector<Behaviour*> lists_[4];
+  std::vector<Behaviour*> pendingLists_;
+  std::vector<Ref<Behaviour>> startQueue_;
+  bool listsDirty_ = false;
+
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> nameIndex_;
+
+  std::vector<Invocation> invokes_;  // a heap ordered by InvocationLater
+  size_t cancelledInvokes_ = 0;
+  uint64_t invokeSeq_ = 0;
+
+  std::vector<std::unique_ptr<RoutineState>> routines_;
+  RoutineId nextRoutineId_ = 1;
+
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> destroyComponentQueue_;
+  struct DelayedDestroy {
+    double due;
+    Ref<GameObject> target;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+
+  double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
+
+  std::vector<std::unique_ptr<Subsystem>> subsystems_;
+  std::unordered_map<std::type_index, Subsystem*> subsystemsByType_;
+};
+
+}  // namespace engine

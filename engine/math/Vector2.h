@@ -1,0 +1,83 @@
+#pragma once
+#include <cmath>
+#include <ostream>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+/// A point or direction on screen or in the plane.
+struct Vector2 {
+  float x = 0, y = 0;
+
+  constexpr Vector2() = default;
+  constexpr Vector2(float x, float y) : x(x), y(y) {}
+  constexpr explicit Vector2(const Vector3& v) : x(v.x), y(v.y) {}
+  constexpr explicit operator Vector3() const { return {x, y, 0}; }
+
+  static constexpr Vector2 zero() { return {0, 0}; }
+  static constexpr Vector2 one() { return {1, 1}; }
+  static constexpr Vector2 up() { return {0, 1}; }
+  static constexpr Vector2 down() { return {0, -1}; }
+  static constexpr Vector2 left() { return {-1, 0}; }
+  static constexpr Vector2 right() { return {1, 0}; }
+
+  float& operator[](int i) { return i == 0 ? x : y; }
+  float operator[](int i) const { return i == 0 ? x : y; }
+  constexpr Vector2 operator+(const Vector2& o) const { return {x + o.x, y + o.y}; }
+  constexpr Vector2 operator-(const Vector2& o) const { return {x - o.x, y - o.y}; }
+  constexpr Vector2 operator-() const { return {-x, -y}; }
+  constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+  Vector2& operator+=(const Vector2& o) { return *this = *this + o; }
+  Vector2& operator-=(const Vector2& o) { return *this = *this - o; }
+  Vector2& operator*=(float s) { return *this = *this * s; }
+  Vector2& operator/=(float s) { return *this = *this / s; }
+  bool operator==(const Vector2& o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
+  bool operator!=(const Vector2& o) const { return !(*this == o); }
+
+  constexpr float sqrMagnitude() const { return x * x + y * y; }
+  float magnitude() const { return std::sqrt(sqrMagnitude()); }
+  Vector2 normalized() const {
+    const float m = magnitude();
+    return m > 1e-5f ? *this / m : zero();
+  }
+  void Normalize() { *this = normalized(); }
+
+  static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
+  static float Distance(const Vector2& a, const Vector2& b) { return (a - b).magnitude(); }
+  static constexpr Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+  }
+  static constexpr Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) {
+    return a + (b - a) * t;
+  }
+  static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistance) {
+    const Vector2 d = target - current;
+    const float m = d.magnitude();
+    if (m <= maxDistance || m == 0) return target;
+    return current + d / m * maxDistance;
+  }
+  static constexpr Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
+  static float Angle(const Vector2& from, const Vector2& to) {
+    const float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (denom < 1e-15f) return 0;
+    return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+  }
+  static constexpr Vector2 Min(const Vector2& a, const Vector2& b) {
+    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
+  }
+  static constexpr Vector2 Max(const Vector2& a, const Vector2& b) {
+    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
+  }
+};
+
+constexpr Vector2 operator*(float s, const Vector2& v) {
+  return v * s;
+}
+
+inline std::ostream& operator<<(std::ostream& os, const Vector2& v) {
+  return os << "(" << v.x << ", " << v.y << ")";
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+#include <cmath>
+#include <ostream>
+
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+/// A point or direction in the world: x right, y up, z forward.
+struct Vector3 {
+  float x = 0, y = 0, z = 0;
+
+  constexpr Vector3() = default;
+  constexpr Vector3(float x, float y, float z) : x(x), y(y), z(z) {}
+
+  static constexpr Vector3 zero() { return {0, 0, 0}; }
+  static constexpr Vector3 one() { return {1, 1, 1}; }
+  static constexpr Vector3 up() { return {0, 1, 0}; }
+  static constexpr Vector3 down() { return {0, -1, 0}; }
+  static constexpr Vector3 left() { return {-1, 0, 0}; }
+  static constexpr Vector3 right() { return {1, 0, 0}; }
+  static constexpr Vector3 forward() { return {0, 0, 1}; }
+  static constexpr Vector3 back() { return {0, 0, -1}; }
+
+  float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
+  float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
+
+  constexpr Vector3 operator+(const Vector3& o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vector3 operator-(const Vector3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+  constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+  Vector3& operator+=(const Vector3& o) { return *this = *this + o; }
+  Vector3& operator-=(const Vector3& o) { return *this = *this - o; }
+  Vector3& operator*=(float s) { return *this = *this * s; }
+  Vector3& operator/=(float s) { return *this = *this / s; }
+  /// Equal when closer than 1e-5.
+  bool operator==(const Vector3& o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
+  bool operator!=(const Vector3& o) const { return !(*this == o); }
+
+  constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
+  float magnitude() const { return std::sqrt(sqrMagnitude()); }
+  Vector3 normalized() const {
+    const float m = magnitude();
+    return m > 1e-5f ? *this / m : zero();
+  }
+  void Normalize() { *this = normalized(); }
+
+  static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+  static float Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
+  static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+  }
+  static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * t;
+  }
+  static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
+    const Vector3 d = target - current;
+    const float m = d.magnitude();
+    if (m <= maxDistance || m == 0) return target;
+    return current + d / m * maxDistance;
+  }
+  static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+  }
+  /// Unsigned angle in degrees.
+  static float Angle(const Vector3& from, const Vector3& to) {
+    const float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (denom < 1e-15f) return 0;
+    return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+  }
+  static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
+    const float a = Angle(from, to);
+    return Dot(axis, Cross(from, to)) < 0 ? -a : a;
+  }
+  static Vector3 ClampMagnitude(const Vector3& v, float maxLength) {
+    return v.sqrMagnitude() > maxLength * maxLength ? v.normalized() * maxLength : v;
+  }
+  static Vector3 Project(const Vector3& v, const Vector3& onNormal) {
+    const float s = onNormal.sqrMagnitude();
+    return s < 1e-15f ? zero() : onNormal * (Dot(v, onNormal) / s);
+  }
+  static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
+    return v - Project(v, planeNormal);
+  }
+  static constexpr Vector3 Min(const Vector3& a, const Vector3& b) {
+    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
+  }
+  static constexpr Vector3 Max(const Vector3& a, const Vector3& b) {
+    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
+  }
+};
+
+constexpr Vector3 operator*(float s, const Vector3& v) {
+  return v * s;
+}
+
+inline std::ostream& operator<<(std::ostream& os, const Vector3& v) {
+  return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+
+}  // namespace engine
