@@ -11,6 +11,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/register.h"
+#include "engine/runtime.h"
 #include "game/register.h"
 
 int main(int argc, char** argv) {
@@ -41,6 +42,11 @@ int main(int argc, char** argv) {
   long frames = 0;
   {
     engine::Engine engine;
+    engine::RuntimeOptions runtime;
+    runtime.headless = options->headless;
+    runtime.dataDir = options->dataDir;
+    runtime.contentDir = std::filesystem::path(RIVERBOUND_SOURCE_DIR) / "content";
+    engine::InstallRuntime(engine, runtime);
     const long limit = options->frames.value_or(1);
     constexpr float kFrame = 1.0f / 60.0f;
     while (frames < limit && !engine.quitRequested()) {

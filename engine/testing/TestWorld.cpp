@@ -7,6 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/register.h"
+#include "engine/runtime.h"
 
 namespace engine {
 
@@ -30,6 +31,11 @@ TestWorld::TestWorld(RegisterFn registerGame) : dataDir_(MakeTempDir()) {
   Register(Registry::Instance());
   if (registerGame) registerGame(Registry::Instance());
   engine_ = std::make_unique<Engine>();
+  RuntimeOptions options;
+  options.headless = true;
+  options.dataDir = dataDir_;
+  options.contentDir = std::filesystem::path(RIVERBOUND_SOURCE_DIR) / "content";
+  InstallRuntime(*engine_, options);
 }
 
 TestWorld::~TestWorld() {
