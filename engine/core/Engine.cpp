@@ -352,8 +352,21 @@ void Engine::RunFixedSteps(float dt) {
 // ---- delayed calls
 // -------------------------------------------------------------------------------------------
 
-void Engine::ScheduleInvoke(Behaviour& b, std::string_view method, double delay, double repeatRate,
-                            Value arg) {
+void Engine::PushInvoke(double due, Invocation call) {
+  uint32_t slot;
+  if (!freeInvokeSlots_.empty()) {
+    slot = freeInvokeSlots_.back();
+    freeInvokeSlots_.pop_back();
+    invokeSlots_[slot] = std::move(call);
+  } else {
+    slot = static_cast<uint32_t>(invokeSlots_.size());
+    invokeSlots_.push_back(std::move(call));
+  }
+  invokeHeap_.push_back(InvocationKey{due, invokeSeq_++, slot});
+  std::push_heap(invokeHeap_.begin(), invokeHeap_.end(), InvocationLater{});
+}
+
+void Engine::ScheduleInvoke(Behaviour& b, std::string_view method, double delay, double repeatRate, Value arg) {
   const TypeInfo* t = b.typeInfo();
   const MethodInfo* m = t ? t->FindMethod(method) : nullptr;
   if (!m) {
@@ -362,13 +375,12 @@ void Engine::ScheduleInvoke(Behaviour& b, std::string_view method, double delay,
     return;
   }
   if (!(delay > 0)) delay = 0;
-  invokes_.push_back(
-      Invocation{Time::time + delay, invokeSeq_++, Ref<Behaviour>(&b), m, repeatRate, std::move(arg)});
-  std::push_heap(invokes_.begin(), invokes_.end(), InvocationLater{});
+  PushInvoke(Time::time + delay, Invocation{Ref<Behaviour>(&b), m, repeatRate, std::move(arg)});
 }
 
 void Engine::CancelInvokes(const Behaviour& b, std::string_view method, bool all) {
-  for (auto& inv : invokes_) {
+  for (const auto& key : invokeHeap_) {
+    Invocation& inv = invokeSlots_[key.slot];
     if (inv.cancelled || inv.target.handle() != b.handle()) continue;
     if (!all && inv.method->name != method) continue;
     inv.cancelled = true;
@@ -377,32 +389,38 @@ void Engine::CancelInvokes(const Behaviour& b, std::string_view method, bool all
 }
 
 bool Engine::HasInvokes(const Behaviour& b, std::string_view method, bool all) const {
-  for (const auto& inv : invokes_)
-    if (!inv.cancelled && inv.target.handle() == b.handle() && (all || inv.method->name == method))
-      return true;
+  for (const auto& key : invokeHeap_) {
+    const Invocation& inv = invokeSlots_[key.slot];
+    if (!inv.cancelled && inv.target.handle() == b.handle() && (all || inv.method->name == method)) return true;
+  }
   return false;
 }
 
 void Engine::RunInvokes() {
   const uint64_t firstNew = invokeSeq_;
-  while (!invokes_.empty()) {
-    Invocation& top = invokes_.front();
-    if (!top.cancelled && (top.due > Time::time + kTimeEpsilon || top.seq >= firstNew)) break;
-    std::pop_heap(invokes_.begin(), invokes_.end(), InvocationLater{});
-    Invocation inv = std::move(invokes_.back());
-    invokes_.pop_back();
+  while (!invokeHeap_.empty()) {
+    const InvocationKey top = invokeHeap_.front();
+    Invocation& peek = invokeSlots_[top.slot];
+    if (!peek.cancelled && (top.due > Time::time + kTimeEpsilon || top.seq >= firstNew)) break;
+    std::pop_heap(invokeHeap_.begin(), invokeHeap_.end(), InvocationLater{});
+    invokeHeap_.pop_back();
+    Invocation inv = std::move(peek);
+    freeInvokeSlots_.push_back(top.slot);
     if (inv.cancelled) {
       --cancelledInvokes_;
       continue;
     }
     Behaviour* b = inv.target.get();
     if (!b) continue;
+    const MethodInfo* method = inv.method;
     if (inv.repeatRate > 0) {
-      invokes_.push_back(Invocation{inv.due + inv.repeatRate, invokeSeq_++, inv.target, inv.method,
-                                    inv.repeatRate, inv.arg});
-      std::push_heap(invokes_.begin(), invokes_.end(), InvocationLater{});
+      const Value arg = inv.arg;
+      const double next = top.due + inv.repeatRate;
+      PushInvoke(next, std::move(inv));
+      method->call(*b, arg);
+    } else {
+      method->call(*b, inv.arg);
     }
-    inv.method->call(*b, inv.arg);
   }
 }
 

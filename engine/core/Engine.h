@@ -69,7 +69,7 @@ class Engine {
   void ScheduleInvoke(Behaviour& b, std::string_view method, double delay, double repeatRate, Value arg);
   void CancelInvokes(const Behaviour& b, std::string_view method, bool all);
   bool HasInvokes(const Behaviour& b, std::string_view method, bool all) const;
-  size_t pendingInvokeCount() const { return invokes_.size() - cancelledInvokes_; }
+  size_t pendingInvokeCount() const { return invokeHeap_.size() - cancelledInvokes_; }
 
   // Routines (used through Behaviour::StartCoroutine and friends).
   RoutineId StartRoutine(Behaviour& owner, Routine routine);
@@ -85,17 +85,21 @@ class Engine {
   friend class GameObject;
   friend class Behaviour;
 
+  // A pending delayed call. The heap orders small keys; the calls themselves stay put in `invokeSlots_`.
   struct Invocation {
-    double due;
-    uint64_t seq;
     Ref<Behaviour> target;
-    const MethodInfo* method;
-    double repeatRate;  // 0: once
+    const MethodInfo* method = nullptr;
+    double repeatRate = 0;  // 0: once
     Value arg;
     bool cancelled = false;
   };
+  struct InvocationKey {
+    double due;
+    uint64_t seq;
+    uint32_t slot;
+  };
   struct InvocationLater {
-    bool operator()(const Invocation& a, const Invocation& b) const {
+    bool operator()(const InvocationKey& a, const InvocationKey& b) const {
       return a.due != b.due ? a.due > b.due : a.seq > b.seq;
     }
   };
@@ -128,6 +132,7 @@ class Engine {
   template <typename Hook>
   void RunList(ListKind kind, Hook hook);
   void RunInvokes();
+  void PushInvoke(double due, Invocation call);
   void RunRoutines(bool endOfFrame);
   bool ResumeRoutine(RoutineState& r, bool endOfFrame);
   void ProcessDestroyQueue();
@@ -144,7 +149,9 @@ class Engine {
 
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> nameIndex_;
 
-  std::vector<Invocation> invokes_;  // a heap ordered by InvocationLater
+  std::vector<InvocationKey> invokeHeap_;  // ordered by InvocationLater
+  std::vector<Invocation> invokeSlots_;
+  std::vector<uint32_t> freeInvokeSlots_;
   size_t cancelledInvokes_ = 0;
   uint64_t invokeSeq_ = 0;
 

@@ -18,7 +18,8 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
   // Never overshoot the target.
   if ((originalTarget - current > 0.0f) == (output > originalTarget)) {
     output = originalTarget;
-    velocity = (output - originalTarget) / deltaTime;
+    // Arrived: at rest. (Also keeps a paused frame, deltaTime 0, from dividing by zero.)
+    velocity = 0;
   }
   return output;
 }

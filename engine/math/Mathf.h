@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <limits>
 
 namespace engine {
@@ -9,18 +10,33 @@ namespace engine {
 struct Mathf {
   static constexpr float PI = 3.14159265358979f;
   static constexpr float Infinity = std::numeric_limits<float>::infinity();
+  static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
   static constexpr float Deg2Rad = PI / 180.0f;
   static constexpr float Rad2Deg = 180.0f / PI;
   static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 
+  // The int overloads are templates so that they only take ints: mixed calls such as Max(0, speed) or
+  // Clamp(t, 0, 1) then go to the float versions instead of being ambiguous.
   static float Abs(float v) { return std::fabs(v); }
-  static int Abs(int v) { return v < 0 ? -v : v; }
+  template <std::same_as<int> I>
+  static constexpr I Abs(I v) {
+    return v < 0 ? -v : v;
+  }
   static constexpr float Min(float a, float b) { return a < b ? a : b; }
   static constexpr float Max(float a, float b) { return a > b ? a : b; }
-  static constexpr int Min(int a, int b) { return a < b ? a : b; }
-  static constexpr int Max(int a, int b) { return a > b ? a : b; }
+  template <std::same_as<int> I>
+  static constexpr I Min(I a, I b) {
+    return a < b ? a : b;
+  }
+  template <std::same_as<int> I>
+  static constexpr I Max(I a, I b) {
+    return a > b ? a : b;
+  }
   static constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-  static constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+  template <std::same_as<int> I>
+  static constexpr I Clamp(I v, I lo, I hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+  }
   static constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
   static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
   static constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
@@ -67,6 +83,8 @@ struct Mathf {
   static float Pow(float v, float p) { return std::pow(v, p); }
   static float Exp(float v) { return std::exp(v); }
   static float Log(float v) { return std::log(v); }
+  static float Log(float v, float base) { return std::log(v) / std::log(base); }
+  static float Log10(float v) { return std::log10(v); }
   static float Sin(float v) { return std::sin(v); }
   static float Cos(float v) { return std::cos(v); }
   static float Tan(float v) { return std::tan(v); }

@@ -16,6 +16,12 @@ Matrix4x4 Matrix4x4::TRS(const Vector3& p, const Quaternion& q, const Vector3& s
   return r;
 }
 
+Matrix4x4 Matrix4x4::WorldToCamera(const Vector3& position, const Quaternion& rotation) {
+  // The inverse of a rigid move, built directly: transpose the rotation, then undo the translation.
+  const Quaternion inv = rotation.normalized().Inverse();
+  return TRS(inv * -position, inv, Vector3::one());
+}
+
 Matrix4x4 Matrix4x4::Perspective(float fovY, float aspect, float n, float f) {
   const float t = 1.0f / std::tan(fovY * Mathf::Deg2Rad * 0.5f);
   Matrix4x4 r;

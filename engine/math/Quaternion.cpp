@@ -10,7 +10,7 @@ float Wrap360(float deg) {
   if (r < 0) r += 360.0f;
   // fmod of a tiny negative value can give exactly 360 after the addition.
   if (r >= 360.0f) r -= 360.0f;
-  return r;
+  return r + 0.0f;  // no -0 in read-backs
 }
 
 Quaternion FromBasis(const Vector3& r, const Vector3& u, const Vector3& f) {
@@ -51,26 +51,31 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
 
 Vector3 Quaternion::eulerAngles() const {
   const Quaternion q = normalized();
+  // Entries of the rotation matrix R = Ry * Rx * Rz that carry the angles.
+  const float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
   const float m02 = 2 * (q.x * q.z + q.w * q.y);
-  const float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
   const float m10 = 2 * (q.x * q.y + q.w * q.z);
   const float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
   const float m12 = 2 * (q.y * q.z - q.w * q.x);
-  const float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
   const float m20 = 2 * (q.x * q.z - q.w * q.y);
-  const float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
-  float ex, ey, ez;
-  if (std::fabs(sx) > 0.99999f) {
-    // Looking straight up or down: y and z turn about the same axis; put it all in y.
-    ex = sx > 0 ? 90.0f : -90.0f;
-    ey = std::atan2(-m20, m00) * Mathf::Rad2Deg;
-    ez = 0;
+  const float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
+  // atan2 against cos x keeps pitch exact right up to +-90 degrees, where asin alone loses precision.
+  const float cosX = std::sqrt(m10 * m10 + m11 * m11);
+  const float ex = std::atan2(-m12, cosX);
+  float ey;
+  if (cosX < 1e-5f) {
+    // Straight up or down, y and z turn about the same world axis: put the whole turn in y.
+    ey = std::atan2(-m20, m00);
   } else {
-    ex = std::asin(sx) * Mathf::Rad2Deg;
-    ey = std::atan2(m02, m22) * Mathf::Rad2Deg;
-    ez = std::atan2(m10, m11) * Mathf::Rad2Deg;
+    ey = std::atan2(m02, m22);
   }
-  return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
+  // z is what is left once x and y are undone, so the three angles rebuild this rotation even where y alone
+  // is poorly conditioned (close to straight up or down).
+  const float half = ex * 0.5f, halfY = ey * 0.5f;
+  const Quaternion undo = Quaternion(-std::sin(half), 0, 0, std::cos(half)) *
+                          Quaternion(0, -std::sin(halfY), 0, std::cos(halfY)) * q;
+  const float ez = 2.0f * std::atan2(undo.z, undo.w);
+  return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};
 }
 
 Quaternion Quaternion::normalized() const {
@@ -87,10 +92,9 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
   const Vector3 f = forward.normalized();
   if (f.sqrMagnitude() == 0) return identity();
   Vector3 r = Vector3::Cross(up, f);
-  if (r.sqrMagnitude() < 1e-12f) {
-    // Up and forward are parallel: any right-hand side will do; take the one nearest the world's.
-    r = Vector3::Cross(std::fabs(f.y) < 0.99f ? Vector3::up() : Vector3::back(), f);
-  }
+  // Up along the view: no roll is defined, so take the smallest turn from +z (looking straight down is a
+  // pitch, not a pitch plus a half turn).
+  if (r.sqrMagnitude() < 1e-12f) return FromToRotation(Vector3::forward(), f);
   r = r.normalized();
   const Vector3 u = Vector3::Cross(f, r);
   return FromBasis(r, u, f);

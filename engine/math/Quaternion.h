@@ -17,8 +17,11 @@ struct Quaternion {
   static Quaternion Euler(float x, float y, float z);
   static Quaternion Euler(const Vector3& e) { return Euler(e.x, e.y, e.z); }
   static Quaternion AngleAxis(float angle, const Vector3& axis);
-  /// The rotation that turns +z to `forward` with +y as close to `up` as it can be.
+  /// The rotation that turns +z to `forward` with +y as close to `up` as it can be. A zero `forward` gives
+  /// the identity; a `forward` along `up` gives the smallest turn from +z (straight down is a pure pitch).
   static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up());
+  /// The smallest turn taking `from` onto `to`; opposite directions give a half turn, a zero vector the
+  /// identity.
   static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
   static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
   static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);

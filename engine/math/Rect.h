@@ -9,6 +9,11 @@ struct Rect {
 
   constexpr Rect() = default;
   constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
+  constexpr Rect(const Vector2& position, const Vector2& size)
+      : x(position.x), y(position.y), width(size.x), height(size.y) {}
+  static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
+    return {xMin, yMin, xMax - xMin, yMax - yMin};
+  }
 
   constexpr float xMin() const { return Mathf::Min(x, x + width); }
   constexpr float xMax() const { return Mathf::Max(x, x + width); }

@@ -12,8 +12,9 @@ struct Vector2 {
 
   constexpr Vector2() = default;
   constexpr Vector2(float x, float y) : x(x), y(y) {}
-  constexpr explicit Vector2(const Vector3& v) : x(v.x), y(v.y) {}
-  constexpr explicit operator Vector3() const { return {x, y, 0}; }
+  // Implicit both ways, as screen and UI code mixes the two freely: z is dropped, or added as 0.
+  constexpr Vector2(const Vector3& v) : x(v.x), y(v.y) {}
+  constexpr operator Vector3() const { return {x, y, 0}; }
 
   static constexpr Vector2 zero() { return {0, 0}; }
   static constexpr Vector2 one() { return {1, 1}; }
@@ -64,6 +65,16 @@ struct Vector2 {
     if (denom < 1e-15f) return 0;
     return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
   }
+  /// Counter-clockwise (y up) angle from `from` to `to`, in (-180, 180].
+  static float SignedAngle(const Vector2& from, const Vector2& to) {
+    const float a = Angle(from, to);
+    return from.x * to.y - from.y * to.x < 0 ? -a : a;
+  }
+  static Vector2 ClampMagnitude(const Vector2& v, float maxLength) {
+    return v.sqrMagnitude() > maxLength * maxLength ? v.normalized() * maxLength : v;
+  }
+  /// `v` turned a quarter counter-clockwise.
+  static constexpr Vector2 Perpendicular(const Vector2& v) { return {-v.y, v.x}; }
   static constexpr Vector2 Min(const Vector2& a, const Vector2& b) {
     return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
   }

@@ -86,6 +86,11 @@ struct Vector3 {
   static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
     return v - Project(v, planeNormal);
   }
+  /// `v` mirrored off a surface with unit normal `n`.
+  static constexpr Vector3 Reflect(const Vector3& v, const Vector3& n) { return v - n * (2.0f * Dot(v, n)); }
+  /// Mathf::SmoothDamp on the whole vector, with the speed limit on its length.
+  static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
+                            float smoothTime, float maxSpeed, float deltaTime);
   static constexpr Vector3 Min(const Vector3& a, const Vector3& b) {
     return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
   }
