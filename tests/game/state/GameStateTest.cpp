@@ -4,6 +4,7 @@
 #include "engine/testing/TestWorld.h"
 #include "game/register.h"
 #include "game/state/AppConstants.h"
+#include "game/state/DontDestroy.h"
 #include "game/state/GameManager.h"
 #include "game/state/LockInApps.h"
 #include "game/state/PlayerPrefsX.h"
@@ -176,6 +177,25 @@ TEST(prefs1, OperationsAreBoundByName) {
   engine::SendMessage(&p->gameObject(), "unlock_jetski", 2);
   EXPECT_EQ(PlayerPrefs::GetInt("JETSKI2", -1), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("JETSKI4", -1), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(DontDestroy, ItsObjectSurvivesTheNextSceneFromItsStartOn) {
+  engine::TestWorld world(Register);
+  engine::GameObject* holder = world.Create("BgSound");
+  engine::GameObject* child = world.Create("source", holder);
+  world.Add<DontDestroy>(holder);
+  engine::Ref<engine::GameObject> kept(holder), keptChild(child);
+  world.Step();  // Start runs in the first frame
+  world.engine().RunScene(world.engine().NewScene("MainMenu", 3));
+  EXPECT_TRUE(kept);
+  EXPECT_TRUE(keptChild);
+  EXPECT_EQ(engine::GameObject::Find("source"), child);
 }
 
 }  // namespace
