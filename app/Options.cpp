@@ -21,7 +21,9 @@ std::string Usage() {
          "  --data-dir DIR    keep settings and logs in DIR (default: $XDG_DATA_HOME/riverbound,\n"
          "                    else ~/.local/share/riverbound)\n"
          "  --headless        no window and no sound (null backends)\n"
-         "  --frames N        run N frames, then exit\n";
+         "  --frames N        run N frames, then exit (default: 1)\n"
+         "  --scene NAME      start in scene NAME of the build list, or in the scene file NAME when it ends\n"
+         "                    in .json (default: the first scene of the build list)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -59,6 +61,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.frames = n;
+    } else if (a == "--scene") {
+      const std::string* v = value("a scene name or a scene file");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--scene: the scene name is empty";
+        return std::nullopt;
+      }
+      o.scene = *v;
     } else {
       error = a + ": unknown option";
       return std::nullopt;

@@ -12,6 +12,9 @@ struct Options {
   bool version = false;
   bool headless = false;
   std::optional<long> frames;  ///< run this many frames, then exit
+  /// The scene to start in: a build list name, or a scene file's path (ending in .json); default: the first
+  /// scene of the build list.
+  std::optional<std::string> scene;
   std::filesystem::path dataDir;
 };
 

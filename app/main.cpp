@@ -12,6 +12,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/register.h"
 #include "engine/runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "game/register.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   game::Register(engine::Registry::Instance());
 
   long frames = 0;
+  int status = 0;
+  std::string sceneName;
   {
     engine::Engine engine;
     engine::RuntimeOptions runtime;
@@ -47,17 +50,31 @@ int main(int argc, char** argv) {
     runtime.dataDir = options->dataDir;
     runtime.contentDir = std::filesystem::path(RIVERBOUND_SOURCE_DIR) / "content";
     engine::InstallRuntime(engine, runtime);
-    const long limit = options->frames.value_or(1);
+    auto* scenes = engine.GetSubsystem<engine::SceneManager>();
+    std::string sceneError;
+    auto first = options->scene ? scenes->SourceForArgument(*options->scene, sceneError)
+                                : scenes->SourceFor(0, sceneError);
+    if (!first) {
+      engine::Debug::LogError("{}", sceneError);
+      status = 1;
+    } else if (scenes->LoadNow(*first)) {
+      // The loader has already said what is wrong, and where.
+      status = 1;
+    }
+    const long limit = status == 0 ? options->frames.value_or(1) : 0;
     constexpr float kFrame = 1.0f / 60.0f;
     while (frames < limit && !engine.quitRequested()) {
       engine.Tick(kFrame);
       ++frames;
     }
+    sceneName = engine.activeScene().name;
   }
-  engine::Debug::Log("ran {} frame{} of an empty scene ({}), data in {}", frames, frames == 1 ? "" : "s",
-                     options->headless ? "headless" : "no window yet", options->dataDir.string());
+  if (status == 0)
+    engine::Debug::Log("ran {} frame{}, ending in scene '{}' ({}), data in {}", frames,
+                       frames == 1 ? "" : "s", sceneName, options->headless ? "headless" : "no window yet",
+                       options->dataDir.string());
   engine::PlayerPrefs::Use(nullptr);
   store.reset();
   engine::Debug::CloseLogFile();
-  return 0;
+  return status;
 }

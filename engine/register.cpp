@@ -1,10 +1,18 @@
 #include "engine/register.h"
 
+#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Registry.h"
+#include "engine/physics/RegisterPhysics.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/RegisterUi.h"
 
 namespace engine {
 
 void Register(Registry& r) {
+  RegisterAudio(r);
+  RegisterPhysics(r);
+  RegisterRender(r);
+  RegisterUi(r);
   (void)r;
 }
 

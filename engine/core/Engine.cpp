@@ -251,7 +251,9 @@ void Engine::ProcessDestroyQueue() {
 // ----------------------------------------------------------------------------------------------
 
 void Engine::OnBehaviourAttached(Behaviour& b) {
-  if (b.hookMask_) pendingLists_.push_back(&b);
+  if (!b.hookMask_) return;
+  b.pendingIndex_ = static_cast<int32_t>(pendingLists_.size());
+  pendingLists_.push_back(&b);
 }
 
 void Engine::OnBehaviourEnabled(Behaviour& b) {
@@ -268,20 +270,25 @@ void Engine::OnBehaviourDetached(Behaviour& b) {
       listsDirty_ = true;
     }
   }
-  auto it = std::find(pendingLists_.begin(), pendingLists_.end(), &b);
-  if (it != pendingLists_.end()) pendingLists_.erase(it);
+  if (b.pendingIndex_ >= 0) {
+    pendingLists_[b.pendingIndex_] = nullptr;
+    b.pendingIndex_ = -1;
+  }
   if (b.routineCount_ > 0) StopRoutines(b);
 }
 
 void Engine::MergePendingBehaviours() {
   static constexpr uint8_t kMasks[4] = {GameObject::kHookUpdate, GameObject::kHookFixedUpdate,
                                         GameObject::kHookLateUpdate, GameObject::kHookOnGUI};
-  for (Behaviour* b : pendingLists_)
+  for (Behaviour* b : pendingLists_) {
+    if (!b) continue;
+    b->pendingIndex_ = -1;
     for (int k = 0; k < 4; ++k)
       if (b->hookMask_ & kMasks[k]) {
         b->listIndex_[k] = static_cast<int32_t>(lists_[k].size());
         lists_[k].push_back(b);
       }
+  }
   pendingLists_.clear();
 }
 
@@ -366,7 +373,8 @@ void Engine::PushInvoke(double due, Invocation call) {
   std::push_heap(invokeHeap_.begin(), invokeHeap_.end(), InvocationLater{});
 }
 
-void Engine::ScheduleInvoke(Behaviour& b, std::string_view method, double delay, double repeatRate, Value arg) {
+void Engine::ScheduleInvoke(Behaviour& b, std::string_view method, double delay, double repeatRate,
+                            Value arg) {
   const TypeInfo* t = b.typeInfo();
   const MethodInfo* m = t ? t->FindMethod(method) : nullptr;
   if (!m) {
@@ -391,7 +399,8 @@ void Engine::CancelInvokes(const Behaviour& b, std::string_view method, bool all
 bool Engine::HasInvokes(const Behaviour& b, std::string_view method, bool all) const {
   for (const auto& key : invokeHeap_) {
     const Invocation& inv = invokeSlots_[key.slot];
-    if (!inv.cancelled && inv.target.handle() == b.handle() && (all || inv.method->name == method)) return true;
+    if (!inv.cancelled && inv.target.handle() == b.handle() && (all || inv.method->name == method))
+      return true;
   }
   return false;
 }

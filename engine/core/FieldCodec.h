@@ -264,28 +264,14 @@ std::pair<std::string_view, std::string_view> SplitReference(const nlohmann::jso
 Component* FindComponentForReference(GameObject* obj, std::string_view typeName, const void* wantedType,
                                      bool (*isT)(Component*));
 std::string ComponentReferenceTo(FieldContext& ctx, const Component* c);
-GameObject* RemapObject(GameObject* obj, const ObjectRemap& m);
 }  // namespace detail
 
 /// "@id" names an object; null is none.
 template <>
 struct FieldCodec<Ref<GameObject>> {
-  static void Read(const nlohmann::json& j, Ref<GameObject>& v, FieldContext& ctx) {
-    if (j.is_null()) {
-      v = nullptr;
-      return;
-    }
-    auto [id, type] = detail::SplitReference(j);
-    if (!type.empty()) throw FieldError("expected an object reference \"@id\", not a component reference");
-    v = ctx.ResolveObject(id);
-  }
-  static nlohmann::json Write(const Ref<GameObject>& v, FieldContext& ctx) {
-    if (!v) return nullptr;
-    return ctx.ReferenceTo(v.get());
-  }
-  static void Remap(Ref<GameObject>& v, const ObjectRemap& m) {
-    if (v) v = detail::RemapObject(v.get(), m);
-  }
+  static void Read(const nlohmann::json& j, Ref<GameObject>& v, FieldContext& ctx);
+  static nlohmann::json Write(const Ref<GameObject>& v, FieldContext& ctx);
+  static void Remap(Ref<GameObject>& v, const ObjectRemap& m);
 };
 
 /// "@id" (the object's first component of the field's type) or "@id:Type" names a component; null is none.

@@ -98,10 +98,25 @@ std::string ComponentReferenceTo(FieldContext& ctx, const Component* c) {
   return ref;
 }
 
-GameObject* RemapObject(GameObject* obj, const ObjectRemap& m) {
-  return static_cast<GameObject*>(m.Map(obj));
+}  // namespace detail
+
+void FieldCodec<Ref<GameObject>>::Read(const nlohmann::json& j, Ref<GameObject>& v, FieldContext& ctx) {
+  if (j.is_null()) {
+    v = nullptr;
+    return;
+  }
+  auto [id, type] = detail::SplitReference(j);
+  if (!type.empty()) throw FieldError("expected an object reference \"@id\", not a component reference");
+  v = ctx.ResolveObject(id);
 }
 
-}  // namespace detail
+nlohmann::json FieldCodec<Ref<GameObject>>::Write(const Ref<GameObject>& v, FieldContext& ctx) {
+  if (!v) return nullptr;
+  return ctx.ReferenceTo(v.get());
+}
+
+void FieldCodec<Ref<GameObject>>::Remap(Ref<GameObject>& v, const ObjectRemap& m) {
+  if (v) v = static_cast<GameObject*>(m.Map(v.get()));
+}
 
 }  // namespace engine

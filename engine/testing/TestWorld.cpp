@@ -1,13 +1,18 @@
 #include "engine/testing/TestWorld.h"
 
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/core/Singletons.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/register.h"
 #include "engine/runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -73,6 +78,80 @@ void TestWorld::StepSeconds(double seconds, float dt) {
 
 GameObject* TestWorld::Create(std::string name, GameObject* parent) {
   return engine_->CreateGameObject(std::move(name), parent ? &parent->transform() : nullptr);
+}
+
+std::optional<std::string> TestWorld::LoadSceneText(std::string text, std::filesystem::path baseDir) {
+  return engine_->GetSubsystem<SceneManager>()->LoadNow(
+      SceneSource::Text(std::move(text), "Test", std::move(baseDir)));
+}
+
+std::optional<std::string> TestWorld::LoadSceneFile(const std::filesystem::path& file) {
+  return engine_->GetSubsystem<SceneManager>()->LoadNow(SceneSource::File(file));
+}
+
+namespace {
+ScriptedInput& Script() {
+  ScriptedInput* script = Input::scripted();
+  if (!script) throw std::logic_error("TestWorld: the input source is not scripted");
+  return *script;
+}
+}  // namespace
+
+Vector2 TestWorld::ScreenPointOf(std::string_view name) const {
+  GameObject* obj = GameObject::Find(name);
+  if (!obj)
+    throw std::runtime_error("TestWorld: no active object named '" + std::string(name) + "' to press");
+  auto point = EventSystem::ScreenPointOf(*obj);
+  if (!point)
+    throw std::runtime_error("TestWorld: '" + std::string(name) +
+                             "' has no widget rectangle on a canvas and no collider seen by a camera");
+  return *point;
+}
+
+void TestWorld::Press(std::string_view name) {
+  const Vector2 p = ScreenPointOf(name);
+  PressAt(p.x, p.y);
+}
+
+void TestWorld::Release(std::string_view name) {
+  const Vector2 p = ScreenPointOf(name);
+  ReleaseAt(p.x, p.y);
+}
+
+void TestWorld::Tap(std::string_view name) {
+  const Vector2 p = ScreenPointOf(name);
+  PressAt(p.x, p.y);
+  ReleaseAt(p.x, p.y);
+}
+
+void TestWorld::PressAt(float x, float y) {
+  Script().PointerDown({x, y});
+  Step();
+}
+
+void TestWorld::ReleaseAt(float x, float y) {
+  Script().PointerUp({x, y});
+  Step();
+}
+
+void TestWorld::MoveTo(float x, float y) {
+  Script().PointerMove({x, y});
+  Step();
+}
+
+void TestWorld::Key(KeyCode key) {
+  KeyDown(key);
+  KeyUp(key);
+}
+
+void TestWorld::KeyDown(KeyCode key) {
+  Script().KeyDown(key);
+  Step();
+}
+
+void TestWorld::KeyUp(KeyCode key) {
+  Script().KeyUp(key);
+  Step();
 }
 
 bool TestWorld::Logged(std::string_view fragment) const {

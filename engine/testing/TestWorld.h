@@ -1,12 +1,15 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
 #include "engine/platform/Debug.h"
 
 namespace engine {
@@ -46,6 +49,31 @@ class TestWorld {
   T* Spawn(std::string name, GameObject* parent = nullptr) {
     return Add<T>(Create(std::move(name), parent));
   }
+
+  /// Loads a scene from JSON text now, replacing the running one (includes are found under `baseDir`, by
+  /// default content/scenes). The loader's message when it fails; the running scene then stays.
+  std::optional<std::string> LoadSceneText(std::string text, std::filesystem::path baseDir = {});
+  /// The same for a scene file.
+  std::optional<std::string> LoadSceneFile(const std::filesystem::path& file);
+
+  /// Pointer driver through the real routing (pointer 0, the mouse). Each call runs one frame, so what the
+  /// press or release does has happened when it returns. A named object is pressed at the centre of its
+  /// widget, or of its collider as the camera that draws it sees it; a name with no such active object
+  /// throws, naming it.
+  void Press(std::string_view name);
+  void Release(std::string_view name);
+  /// Press, then Release (two frames).
+  void Tap(std::string_view name);
+  void PressAt(float x, float y);
+  void ReleaseAt(float x, float y);
+  /// Moves the pointer (a drag while pressed), one frame.
+  void MoveTo(float x, float y);
+  /// Where Press(name) presses, in pixels from the bottom-left corner.
+  Vector2 ScreenPointOf(std::string_view name) const;
+  /// Key down in one frame and up in the next (two frames); KeyDown and KeyUp (one frame each) for holds.
+  void Key(KeyCode key);
+  void KeyDown(KeyCode key);
+  void KeyUp(KeyCode key);
 
   /// Every log line written since the world was made, with its level prefix ("warning: ", "error: ").
   const std::vector<std::string>& log() const { return log_; }

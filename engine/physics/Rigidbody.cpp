@@ -1,0 +1,305 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/platform/Debug.h"
+
+namespace engine {
+
+using physics_detail::FromBt;
+using physics_detail::ToBt;
+
+namespace {
+
+physics_detail::PhysicsWorld* World() {
+  PhysicsSystem* s = PhysicsSystem::Current();
+  return s ? &s->world() : nullptr;
+}
+
+btRigidBody* Body(physics_detail::BodyRec* rec) {
+  return rec ? rec->body.get() : nullptr;
+}
+
+Vector3 Masked(const Vector3& v, RigidbodyConstraints c, bool linear) {
+  using RC = RigidbodyConstraints;
+  const RC x = linear ? RC::FreezePositionX : RC::FreezeRotationX;
+  const RC y = linear ? RC::FreezePositionY : RC::FreezeRotationY;
+  const RC z = linear ? RC::FreezePositionZ : RC::FreezeRotationZ;
+  return {HasFlag(c, x) ? 0.0f : v.x, HasFlag(c, y) ? 0.0f : v.y, HasFlag(c, z) ? 0.0f : v.z};
+}
+
+}  // namespace
+
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : Behaviour(other),
+      mass_(other.mass_),
+      drag_(other.drag_),
+      angularDrag_(other.angularDrag_),
+      useGravity_(other.useGravity_),
+      kinematic_(other.kinematic_),
+      constraints_(other.constraints_),
+      ccd_(other.ccd_),
+      maxAngularVelocity_(other.maxAngularVelocity_),
+      explicitCenterOfMass_(other.explicitCenterOfMass_),
+      centerOfMass_(other.centerOfMass_) {}
+
+Rigidbody::~Rigidbody() {
+  if (rec_)
+    if (auto* w = World()) w->RemoveBody(*this);
+}
+
+void Rigidbody::OnEnable() {
+  if (auto* w = World()) w->AddBody(*this);
+}
+
+void Rigidbody::OnDisable() {
+  if (auto* w = World()) w->RemoveBody(*this);
+}
+
+std::optional<std::string> Rigidbody::CheckMass(float value) {
+  if (!(value > 0) || !std::isfinite(value))
+    return "mass must be a positive number, got " + std::to_string(value);
+  return std::nullopt;
+}
+
+std::optional<std::string> Rigidbody::CheckDrag(const char* field, float value) {
+  if (!(value >= 0) || !std::isfinite(value))
+    return std::string(field) + " must be zero or more, got " + std::to_string(value);
+  return std::nullopt;
+}
+
+std::optional<std::string> Rigidbody::CheckDynamic() const {
+  if (!owner()) return std::nullopt;
+  // The body gathers colliders from its object and the descendants without a body of their own.
+  std::vector<const GameObject*> stack{&gameObject()};
+  while (!stack.empty()) {
+    const GameObject* o = stack.back();
+    stack.pop_back();
+    if (o != &gameObject() && o->GetComponent<Rigidbody>()) continue;
+    if (o->GetComponent<MeshCollider>())
+      return "'" + gameObject().name() + "' cannot be a dynamic body: its MeshCollider on '" + o->name() +
+             "' works only on static objects and kinematic bodies";
+    for (const auto& child : o->children()) stack.push_back(child.get());
+  }
+  return std::nullopt;
+}
+
+void Rigidbody::SetMass(float value) {
+  if (auto error = CheckMass(value)) {
+    Debug::LogError("'{}': {}; kept {}", owner() ? gameObject().name() : std::string("?"), *error, mass_);
+    return;
+  }
+  if (value == mass_) return;
+  mass_ = value;
+  if (rec_) World()->RefreshMass(*this);
+}
+
+void Rigidbody::SetDrag(float value) {
+  if (auto error = CheckDrag("drag", value)) {
+    Debug::LogError("'{}': {}; kept {}", owner() ? gameObject().name() : std::string("?"), *error, drag_);
+    return;
+  }
+  drag_ = value;
+}
+
+void Rigidbody::SetAngularDrag(float value) {
+  if (auto error = CheckDrag("angularDrag", value)) {
+    Debug::LogError("'{}': {}; kept {}", owner() ? gameObject().name() : std::string("?"), *error, angularDrag_);
+    return;
+  }
+  angularDrag_ = value;
+}
+
+void Rigidbody::SetUseGravity(bool value) {
+  if (value == useGravity_) return;
+  useGravity_ = value;
+  if (btRigidBody* b = Body(rec_); b && !kinematic_) b->activate(true);
+}
+
+void Rigidbody::SetIsKinematic(bool value) {
+  if (value == kinematic_) return;
+  if (!value) {
+    if (auto error = CheckDynamic()) {
+      Debug::LogError("{}; it stays kinematic", *error);
+      return;
+    }
+  }
+  kinematic_ = value;
+  initialVelocity_ = initialAngularVelocity_ = Vector3();
+  pendingAcceleration_ = pendingVelocityChange_ = pendingTorque_ = pendingTorqueImpulse_ =
+      pendingAngularAcceleration_ = pendingAngularVelocityChange_ = Vector3();
+  hasPending_ = false;
+  if (rec_) World()->SwitchMode(*this);
+}
+
+void Rigidbody::SetConstraints(RigidbodyConstraints value) {
+  constraints_ = value;
+  initialVelocity_ = Masked(initialVelocity_, value, true);
+  initialAngularVelocity_ = Masked(initialAngularVelocity_, value, false);
+  if (rec_) World()->RefreshConstraints(*this);
+}
+
+void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
+  if (mode == ccd_) return;
+  ccd_ = mode;
+  if (rec_) World()->RefreshMass(*this);
+}
+
+void Rigidbody::SetMaxAngularVelocity(float value) {
+  if (!(value >= 0)) {
+    Debug::LogError("'{}': maxAngularVelocity must be zero or more; kept {}",
+                    owner() ? gameObject().name() : std::string("?"), maxAngularVelocity_);
+    return;
+  }
+  maxAngularVelocity_ = value;
+}
+
+Vector3 Rigidbody::velocity() const {
+  if (btRigidBody* b = Body(rec_)) return FromBt(b->getLinearVelocity());
+  return initialVelocity_;
+}
+
+void Rigidbody::SetVelocity(const Vector3& v) {
+  const Vector3 masked = Masked(v, constraints_, true);
+  if (btRigidBody* b = Body(rec_)) {
+    if (kinematic_) return;
+    b->setLinearVelocity(ToBt(masked));
+    if (masked.sqrMagnitude() > 0) b->activate(true);
+    return;
+  }
+  if (!kinematic_) initialVelocity_ = masked;
+}
+
+Vector3 Rigidbody::angularVelocity() const {
+  if (btRigidBody* b = Body(rec_)) return FromBt(b->getAngularVelocity());
+  return initialAngularVelocity_;
+}
+
+void Rigidbody::SetAngularVelocity(const Vector3& w) {
+  const Vector3 masked = Masked(w, constraints_, false);
+  if (btRigidBody* b = Body(rec_)) {
+    if (kinematic_) return;
+    b->setAngularVelocity(ToBt(masked));
+    if (masked.sqrMagnitude() > 0) b->activate(true);
+    return;
+  }
+  if (!kinematic_) initialAngularVelocity_ = masked;
+}
+
+Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
+  return velocity() + Vector3::Cross(angularVelocity(), worldPoint - worldCenterOfMass());
+}
+
+Vector3 Rigidbody::centerOfMass() const {
+  if (explicitCenterOfMass_) return centerOfMass_;
+  return rec_ && rec_->body ? rec_->com : Vector3();
+}
+
+void Rigidbody::SetCenterOfMass(const Vector3& local) {
+  explicitCenterOfMass_ = true;
+  centerOfMass_ = local;
+  if (rec_) World()->RefreshMass(*this);
+}
+
+void Rigidbody::ResetCenterOfMass() {
+  explicitCenterOfMass_ = false;
+  if (rec_) World()->RefreshMass(*this);
+}
+
+Vector3 Rigidbody::worldCenterOfMass() const {
+  if (btRigidBody* b = Body(rec_)) return FromBt(b->getWorldTransform().getOrigin());
+  return position() + rotation() * centerOfMass();
+}
+
+Vector3 Rigidbody::inertiaTensor() const {
+  return rec_ ? FromBt(rec_->localInertia) : Vector3();
+}
+
+Vector3 Rigidbody::position() const {
+  return movePosition_ ? *movePosition_ : transform().position();
+}
+
+Quaternion Rigidbody::rotation() const {
+  return moveRotation_ ? *moveRotation_ : transform().rotation();
+}
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+  if (kinematic_) return;
+  switch (mode) {
+    case ForceMode::Force: pendingAcceleration_ += force / mass_; break;
+    case ForceMode::Acceleration: pendingAcceleration_ += force; break;
+    case ForceMode::Impulse: pendingVelocityChange_ += force / mass_; break;
+    case ForceMode::VelocityChange: pendingVelocityChange_ += force; break;
+  }
+  hasPending_ = true;
+  wantsSleep_ = false;
+  if (btRigidBody* b = Body(rec_)) b->activate(true);
+}
+
+void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
+  AddForce(rotation() * force, mode);
+}
+
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+  if (kinematic_) return;
+  switch (mode) {
+    case ForceMode::Force: pendingTorque_ += torque; break;
+    case ForceMode::Acceleration: pendingAngularAcceleration_ += torque; break;
+    case ForceMode::Impulse: pendingTorqueImpulse_ += torque; break;
+    case ForceMode::VelocityChange: pendingAngularVelocityChange_ += torque; break;
+  }
+  hasPending_ = true;
+  wantsSleep_ = false;
+  if (btRigidBody* b = Body(rec_)) b->activate(true);
+}
+
+void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
+  AddTorque(rotation() * torque, mode);
+}
+
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
+  AddForce(force, mode);
+  // The turning part acts about the centre of mass, not the object's pivot.
+  AddTorque(Vector3::Cross(position - worldCenterOfMass(), force), mode);
+}
+
+void Rigidbody::MovePosition(const Vector3& position) {
+  movePosition_ = position;
+}
+
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+  moveRotation_ = rotation;
+}
+
+void Rigidbody::Sleep() {
+  btRigidBody* b = Body(rec_);
+  if (!b) {
+    wantsSleep_ = true;
+    return;
+  }
+  if (kinematic_) return;
+  b->setLinearVelocity(btVector3(0, 0, 0));
+  b->setAngularVelocity(btVector3(0, 0, 0));
+  b->forceActivationState(ISLAND_SLEEPING);
+}
+
+void Rigidbody::WakeUp() {
+  wantsSleep_ = false;
+  if (btRigidBody* b = Body(rec_); b && !kinematic_) b->activate(true);
+}
+
+bool Rigidbody::IsSleeping() const {
+  if (btRigidBody* b = Body(rec_)) return b->getActivationState() == ISLAND_SLEEPING;
+  return wantsSleep_;
+}
+
+float Rigidbody::submergedFraction() const {
+  return rec_ ? rec_->submerged : 0.0f;
+}
+
+}  // namespace engine

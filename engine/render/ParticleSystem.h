@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+/// Emits and moves particles on the CPU in game time (the animation step of the frame), from its object's
+/// position into a cone around its forward. Randomness comes from `randomSeed`, restarted at every Play from
+/// a stop, so a run is the same every time. Particles live in world space: moving the emitter leaves them.
+class ParticleSystem : public Behaviour {
+ public:
+  struct Particle {
+    Vector3 position;
+    Vector3 velocity;
+    float size;
+    Color color;
+    float age;
+    float lifetime;
+  };
+
+  ParticleSystem() = default;
+  /// Copies the settings; the copy starts with no particles and plays on its own OnEnable.
+  ParticleSystem(const ParticleSystem& other);
+  ~ParticleSystem() override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  bool playOnAwake = true;
+  bool loop = true;
+  float duration = 5;  ///< seconds of emission per cycle
+  float startLifetime = 5;
+  float startSpeed = 5;
+  float startSize = 1;
+  Color startColor = Color::white();
+  float rateOverTime = 10;  ///< particles per second while emitting
+  int maxParticles = 1000;
+  float shapeAngle = 25;  ///< half-angle of the emission cone, degrees; 0 emits straight along forward
+  float gravityModifier = 0;
+  bool useUnscaledTime = false;
+  int randomSeed = 1;  ///< 0 picks a fixed default seed
+
+  /// Starts emitting; resumes when paused; from a stop it starts a fresh cycle (time 0, the seed again).
+  void Play();
+  /// Stops emitting; the particles already out live on, unless `clear`.
+  void Stop(bool clear = false);
+  /// Freezes emission and the particles until Play.
+  void Pause();
+  /// Removes every particle.
+  void Clear();
+  /// Emits `count` particles now (up to maxParticles), whether playing or not.
+  void Emit(int count);
+
+  bool isPlaying() const { return playing_ && !paused_; }
+  bool isPaused() const { return paused_; }
+  bool isEmitting() const { return playing_ && !paused_ && emitting_; }
+  /// Playing, or with particles still alive.
+  bool IsAlive() const { return playing_ || !particles_.empty(); }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  /// Seconds into the current cycle.
+  float time() const { return static_cast<float>(time_); }
+  const std::vector<Particle>& particles() const { return particles_; }
+
+  /// Advances by `dt` seconds: ages and moves particles, removes dead ones, emits new ones. Called by the
+  /// animation subsystem for enabled systems on active objects.
+  void Simulate(float dt);
+
+ private:
+  float Random01();
+  void EmitOne();
+  std::vector<Particle> particles_;
+  double time_ = 0;
+  double emitted_ = 0;  // particles emitted this cycle by the rate, as a count of rate x time
+  bool playing_ = false;
+  bool paused_ = false;
+  bool emitting_ = false;
+  bool listed_ = false;
+  uint32_t rng_ = 1;
+};
+
+}  // namespace engine

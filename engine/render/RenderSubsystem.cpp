@@ -1,0 +1,133 @@
+#include "engine/render/RenderSubsystem.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Resources.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/null/NullRenderBackend.h"
+
+namespace engine {
+
+RenderSubsystem::RenderSubsystem(const std::filesystem::path& contentDir,
+                                 std::unique_ptr<RenderBackend> backend)
+    : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {
+  RenderModule::InstallReset();
+  Resources::SetRoot(contentDir);
+}
+
+RenderSubsystem::~RenderSubsystem() = default;
+
+void RenderSubsystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+  // Pictures made for the old backend carry its data; they cannot outlive it.
+  pool_.clear();
+  backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+RenderTexture* RenderSubsystem::AcquireTexture(int width, int height) {
+  for (auto& t : pool_)
+    if (!t->inUse_ && t->width() == width && t->height() == height) {
+      t->inUse_ = true;
+      return t.get();
+    }
+  pool_.push_back(std::make_unique<RenderTexture>(width, height,
+                                                  "Temporary " + std::to_string(width) + "x" +
+                                                      std::to_string(height) + " #" +
+                                                      std::to_string(pool_.size())));
+  pool_.back()->inUse_ = true;
+  return pool_.back().get();
+}
+
+void RenderSubsystem::BuildView(const Camera& camera, CameraView& view) {
+  renderers_.clear();
+  for (Renderer* r : RenderWorld::renderers().items())
+    if (r && camera.DrawsLayer(r->gameObject().layer())) renderers_.push_back(r);
+  lights_.clear();
+  for (Light* l : RenderWorld::lights().items())
+    if (l) lights_.push_back(l);
+  particles_.clear();
+  for (ParticleSystem* p : RenderWorld::particleSystems().items())
+    if (p && camera.DrawsLayer(p->gameObject().layer())) particles_.push_back(p);
+  texts_.clear();
+  for (TextMesh* t : RenderWorld::textMeshes().items())
+    if (t && camera.DrawsLayer(t->gameObject().layer())) texts_.push_back(t);
+  view.camera = &camera;
+  view.worldToCamera = camera.worldToCameraMatrix();
+  view.projection = camera.projectionMatrix();
+  view.pixelRect = camera.pixelRect();
+  view.cullingMask = camera.cullingMask;
+  view.clearFlags = camera.clearFlags;
+  view.backgroundColor = camera.backgroundColor;
+  view.renderers = renderers_;
+  view.lights = lights_;
+  view.particleSystems = particles_;
+  view.textMeshes = texts_;
+}
+
+namespace {
+bool HasOtherBehaviours(const Camera& camera) {
+  for (const auto& c : camera.gameObject().components())
+    if (c.get() != &camera)
+      if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && b->enabled()) return true;
+  return false;
+}
+}  // namespace
+
+void RenderSubsystem::RenderCamera(Camera& camera) {
+  CameraView view;
+  BuildView(camera, view);
+  if (!backend_->supportsImageEffects() || !HasOtherBehaviours(camera)) {
+    backend_->DrawCamera(view, camera.targetTexture.get());
+    return;
+  }
+  Ref<Camera> alive(&camera);
+  const int w = camera.pixelWidth(), h = camera.pixelHeight();
+  RenderTexture* picture = AcquireTexture(w, h);
+  picture->passes_.clear();
+  picture->sourceCamera_ = &camera;
+  picture->written_ = true;
+  backend_->DrawCamera(view, picture);
+  GameObject& obj = camera.gameObject();
+  // Hooks may add or remove components: walk by index and re-read the count.
+  for (size_t i = 0; i < obj.components().size() && alive; ++i) {
+    auto* b = dynamic_cast<Behaviour*>(obj.components()[i].get());
+    if (!b || b == &camera || !b->isActiveAndEnabled()) continue;
+    RenderTexture* out = AcquireTexture(w, h);
+    out->passes_.clear();
+    out->sourceCamera_ = nullptr;
+    out->written_ = false;
+    b->OnRenderImage(*picture, *out);
+    if (out->written_) {
+      RenderTexture::ReleaseTemporary(picture);
+      picture = out;
+    } else {
+      RenderTexture::ReleaseTemporary(out);
+    }
+  }
+  if (alive) backend_->PresentCamera(camera, *picture, camera.pixelRect());
+  RenderTexture::ReleaseTemporary(picture);
+}
+
+void RenderSubsystem::OnRender() {
+  backend_->BeginFrame(Screen::width(), Screen::height());
+  Graphics::BeginFrame();
+  cameras_.clear();
+  for (Camera* c : Camera::allCameras()) cameras_.emplace_back(c);
+  for (const Ref<Camera>& ref : cameras_)
+    if (Camera* c = ref.get(); c && c->isActiveAndEnabled()) RenderCamera(*c);
+}
+
+void RenderSubsystem::OnEndOfFrame() {
+  backend_->EndFrame();
+}
+
+}  // namespace engine

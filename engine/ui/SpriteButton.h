@@ -1,0 +1,42 @@
+#pragma once
+// Core field codecs need the complete object type.
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/EventBinding.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IPointerUpHandler.h"
+
+namespace engine {
+
+/// The sprite toolkit's button: an object in the world hit through its collider as the camera that draws it
+/// sees it. Press, release and click (a release over the button) call their bindings while it is enabled;
+/// disabling it drops a press under way without a release.
+class SpriteButton : public Behaviour,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler {
+ public:
+  SpriteButton() = default;
+  SpriteButton(const SpriteButton& other);
+  ~SpriteButton() override;
+
+  EventList onPress;
+  EventList onRelease;
+  EventList onClick;
+
+  bool isPressed() const { return pressed_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnPointerDown(const PointerEventData& event) override;
+  void OnPointerUp(const PointerEventData& event) override;
+  void OnPointerClick(const PointerEventData& event) override;
+
+ private:
+  bool pressed_ = false;
+  bool listed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/platform/Application.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "PlatformTestSupport.h"
+
+namespace engine {
+namespace {
+
+using testing::LogCapture;
+using testing::ReadBytes;
+using testing::TempDir;
+
+// Runs the body as a desktop run whose opener is `program`, and puts everything back afterwards.
+struct DesktopRun {
+  explicit DesktopRun(const std::string& program) {
+    Application::Reset();
+    Application::SetHeadless(false);
+    Application::SetOpenCommand(program);
+  }
+  ~DesktopRun() {
+    Application::SetHeadless(true);
+    Application::Reset();
+  }
+};
+
+TEST(Application, OpenURLRefusesAnythingButPlainWebAddresses) {
+  const char* refused[] = {
+      "javascript:alert(1)",
+      "file:///etc/passwd",
+      "ftp://files.example/game.zip",
+      "mailto:someone@example.com",
+      "https://store.example/app;rm -rf ~",
+      "https://store.example/$(id)",
+      "https://store.example/`id`",
+      "https://store.example/a b",
+      "https://store.example/\nhttps://other.example",
+      "https://store.example/\"quoted\"",
+      "https://store.example/x|sh",
+      " https://store.example/",
+      "https://",
+      "https:///path-without-host",
+      "--help",
+  };
+  // Even a desktop run must spawn nothing for these.
+  DesktopRun desktop("true");
+  for (const char* url : refused) {
+    LogCapture log;
+    EXPECT_FALSE(Application::OpenURL(url)) << url;
+    EXPECT_EQ(log.Of(LogLevel::Warning).size(), 1u) << url;
+  }
+  EXPECT_EQ(Application::launchCount(), 0);
+}
+
+TEST(Application, OpenURLHandsTheAddressUnchangedToTheOpenerWithoutAShell) {
+  TempDir dir;
+  const auto opener = dir.path() / "opener";
+  const auto out = dir.path() / "opened.txt";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << out.string() << ".tmp'\nmv '"
+                        << out.string() << ".tmp' '" << out.string() << "'\n";
+  chmod(opener.c_str(), 0755);
+  const std::string url = "https://store.example/details?id=com.example.riverbound&hl=en#top";
+  DesktopRun desktop(opener.string());
+  ASSERT_TRUE(Application::OpenURL(url));
+  EXPECT_EQ(Application::launchCount(), 1);
+  for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(ReadBytes(out), url) << "the '&' would have split the command in a shell";
+}
+
+TEST(Application, HeadlessRunsOnlyLogTheAddress) {
+  Application::Reset();
+  Application::SetOpenCommand("false");
+  LogCapture log;
+  EXPECT_TRUE(Application::OpenURL("HTTPS://store.example/riverbound"));
+  EXPECT_EQ(Application::launchCount(), 0);
+  ASSERT_EQ(log.Of(LogLevel::Info).size(), 1u);
+  EXPECT_NE(log.Of(LogLevel::Info)[0].find("store.example/riverbound"), std::string::npos);
+  Application::Reset();
+}
+
+TEST(Application, OfflineSwitchOverridesTheNetworkInterfaces) {
+  Application::SetOffline(true);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+  Application::SetOffline(false);
+  const auto online = Application::internetReachability();
+  Application::Reset();
+  EXPECT_EQ(Application::internetReachability(), online) << "a reset lifts the switch";
+}
+
+}  // namespace
+}  // namespace engine

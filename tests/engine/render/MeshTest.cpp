@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/Mesh.h"
+#include "engine/testing/TestWorld.h"
+
+namespace engine::test {
+namespace {
+
+struct PrimitiveCase {
+  PrimitiveType type;
+  Vector3 size;
+  bool closed;  ///< a solid around its centre: every face must look outwards
+};
+
+class MeshPrimitive : public ::testing::TestWithParam<PrimitiveCase> {};
+
+TEST_P(MeshPrimitive, HasTheStandardSizeAndEveryTriangleFacesTheWayItsNormalsSay) {
+  const PrimitiveCase& c = GetParam();
+  auto mesh = Mesh::Primitive(c.type);
+  EXPECT_EQ(Mesh::Primitive(c.type), mesh);  // shared
+  EXPECT_EQ(mesh->bounds().size(), c.size);
+  EXPECT_EQ(mesh->bounds().center, Vector3::zero());
+  ASSERT_EQ(mesh->normals.size(), mesh->vertices.size());
+  ASSERT_EQ(mesh->uv.size(), mesh->vertices.size());
+  ASSERT_EQ(mesh->triangles.size() % 3, 0u);
+  for (size_t t = 0; t < mesh->triangles.size(); t += 3) {
+    const Vector3& a = mesh->vertices[mesh->triangles[t]];
+    const Vector3& b = mesh->vertices[mesh->triangles[t + 1]];
+    const Vector3& d = mesh->vertices[mesh->triangles[t + 2]];
+    const Vector3 face = Vector3::Cross(b - a, d - a);
+    if (face.sqrMagnitude() < 1e-12f) continue;  // the poles of the round shapes
+    const Vector3 stored = mesh->normals[mesh->triangles[t]] + mesh->normals[mesh->triangles[t + 1]] +
+                           mesh->normals[mesh->triangles[t + 2]];
+    EXPECT_GT(Vector3::Dot(face, stored), 0) << "triangle " << t / 3 << " is wound against its normals";
+    if (c.closed) {
+      EXPECT_GT(Vector3::Dot(face, (a + b + d) / 3), 0) << "triangle " << t / 3 << " faces inwards";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MeshPrimitive,
+                         ::testing::Values(PrimitiveCase{PrimitiveType::Cube, {1, 1, 1}, true},
+                                           PrimitiveCase{PrimitiveType::Sphere, {1, 1, 1}, true},
+                                           PrimitiveCase{PrimitiveType::Plane, {10, 0, 10}, false},
+                                           PrimitiveCase{PrimitiveType::Quad, {1, 1, 0}, false},
+                                           PrimitiveCase{PrimitiveType::Cylinder, {1, 2, 1}, true},
+                                           PrimitiveCase{PrimitiveType::Capsule, {1, 2, 1}, true}),
+                         [](const auto& info) { return std::string(Mesh::PrimitiveName(info.param.type)); });
+
+TEST(MeshPrimitive, NamesMatchInAnyCase) {
+  EXPECT_EQ(Mesh::PrimitiveFromName("Cube"), PrimitiveType::Cube);
+  EXPECT_EQ(Mesh::PrimitiveFromName("CAPSULE"), PrimitiveType::Capsule);
+  EXPECT_EQ(Mesh::PrimitiveFromName("cubes"), std::nullopt);
+}
+
+TEST(MeshObj, FacesBecomeFrontFacingTrianglesAndBadLinesAreNamed) {
+  TestWorld world;
+  const auto file = world.dataDir() / "ramp.obj";
+  // A unit square in the x-y plane, counter-clockwise seen from +z in the file's right-handed frame.
+  std::ofstream(file) << "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nf 1/1 2/1 3/1 4/1\n";
+  std::string error;
+  auto mesh = Mesh::LoadObj(file, &error);
+  ASSERT_NE(mesh, nullptr) << error;
+  EXPECT_EQ(mesh->triangles.size(), 6u);
+  // z is mirrored into our left-handed frame: the face now looks along -z, as its computed normal says.
+  EXPECT_EQ(mesh->normals[0], Vector3(0, 0, -1));
+  const Vector3 a = mesh->vertices[mesh->triangles[0]], b = mesh->vertices[mesh->triangles[1]],
+                c = mesh->vertices[mesh->triangles[2]];
+  EXPECT_LT(Vector3::Cross(b - a, c - a).z, 0);
+
+  std::ofstream(file) << "v 0 0 0\nv 1 0 0\nf 1 2 7\n";
+  EXPECT_EQ(Mesh::LoadObj(file, &error), nullptr);
+  EXPECT_EQ(error, "line 3: vertex index out of range");
+  EXPECT_EQ(Mesh::LoadObj(world.dataDir() / "none.obj", &error), nullptr);
+  EXPECT_EQ(error, "cannot be opened");
+}
+
+}  // namespace
+}  // namespace engine::test
