@@ -23,7 +23,10 @@ std::string Usage() {
          "  --headless        no window and no sound (null backends)\n"
          "  --frames N        run N frames, then exit (default: 1)\n"
          "  --scene NAME      start in scene NAME of the build list, or in the scene file NAME when it ends\n"
-         "                    in .json (default: the first scene of the build list)\n";
+         "                    in .json (default: the first scene of the build list)\n"
+         "  --level N         start with level N chosen (1 to 15); with --scene Gameplay, play it at once\n"
+         "  --mute            no sound\n"
+         "  --offline         behave as if no network were reachable\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -52,6 +55,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.dataDir = *v;
+    } else if (a == "--mute") {
+      o.mute = true;
+    } else if (a == "--offline") {
+      o.offline = true;
+    } else if (a == "--level") {
+      const std::string* v = value("a level number");
+      if (!v) return std::nullopt;
+      long n = 0;
+      if (!ParseCount(*v, n) || n < 1 || n > 15) {
+        error = "--level: '" + *v + "' is not a level (1 to 15)";
+        return std::nullopt;
+      }
+      o.level = static_cast<int>(n);
     } else if (a == "--frames") {
       const std::string* v = value("a number of frames");
       if (!v) return std::nullopt;

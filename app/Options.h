@@ -16,6 +16,9 @@ struct Options {
   /// scene of the build list.
   std::optional<std::string> scene;
   std::filesystem::path dataDir;
+  bool mute = false;     ///< no sound at all
+  bool offline = false;  ///< the network reads as unreachable (adverts, the menu's loading panel)
+  std::optional<int> level;  ///< the level the game state starts with (1 to 15)
 };
 
 /// Reads the arguments; on a bad one, `error` names it and the result is empty.

@@ -12,7 +12,10 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/register.h"
 #include "engine/runtime.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "game/state/GameManager.h"
 #include "game/register.h"
 
 int main(int argc, char** argv) {
@@ -50,6 +53,10 @@ int main(int argc, char** argv) {
     runtime.dataDir = options->dataDir;
     runtime.contentDir = std::filesystem::path(RIVERBOUND_SOURCE_DIR) / "content";
     engine::InstallRuntime(engine, runtime);
+    if (options->mute)
+      if (auto* audio = engine.GetSubsystem<engine::AudioSystem>()) audio->SetMasterMute(true);
+    engine::Application::SetOffline(options->offline);
+    if (options->level) game::GameManager::Instance().i_CurrentLevel = *options->level;
     auto* scenes = engine.GetSubsystem<engine::SceneManager>();
     std::string sceneError;
     auto first = options->scene ? scenes->SourceForArgument(*options->scene, sceneError)
