@@ -5,6 +5,7 @@
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/RegisterUi.h"
+#include "engine/vehicles/RegisterVehicles.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void Register(Registry& r) {
   RegisterPhysics(r);
   RegisterRender(r);
   RegisterUi(r);
+  RegisterVehicles(r);
   (void)r;
 }
 

@@ -1,7 +1,27 @@
 #include "game/register.h"
 
+#include "engine/audio/AudioFieldCodecs.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteTextMesh.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/vehicles/NavTarget.h"
+#include "game/audio/BgSoundController.h"
+#include "game/audio/SoundsManager.h"
+#include "game/effects/Blinktext.h"
+#include "game/frontend/TutorialScript.h"
+#include "game/gameplay/FillingBar.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/MissionTextDisplay.h"
+#include "game/gameplay/TimeHandler.h"
+#include "game/gameplay/controlshide.h"
+#include "game/gameplay/controlshift.h"
+#include "game/missions/GameWin.h"
+#include "game/missions/accdient.h"
+#include "game/missions/characterCollider.h"
 #include "game/services/AdsCallingScript.h"
 #include "game/services/MobAdsNetwork.h"
 #include "game/services/ReportEvents.h"
@@ -9,10 +29,217 @@
 #include "game/state/DontDestroy.h"
 #include "game/state/LockInApps.h"
 #include "game/state/prefs1.h"
+#include "game/vehicles/shipconrols.h"
+#include "game/vehicles/toopcontrol.h"
 
 namespace game {
 
 namespace {
+
+void RegisterGameplay(engine::Registry& r) {
+  r.Behaviour<GameController>("GameController")
+      .Field("position", &GameController::position)
+      .Field("Reset", &GameController::Reset)
+      .Field("controls", &GameController::controls)
+      .Field("cars", &GameController::cars)
+      .Field("livebar", &GameController::livebar)
+      .Field("cambtn", &GameController::cambtn)
+      .Field("truck", &GameController::truck)
+      .Field("bar", &GameController::bar)
+      .Field("ta", &GameController::ta)
+      .Field("map", &GameController::map)
+      .Field("mapicon", &GameController::mapicon)
+      .Field("panel", &GameController::panel)
+      .Field("indicate", &GameController::indicate)
+      .Field("Loading", &GameController::Loading)
+      .Field("BGImage", &GameController::BGImage)
+      .Field("LoadingAd", &GameController::LoadingAd)
+      .Field("LoadingText", &GameController::LoadingText)
+      .Field("storeUrl", &GameController::storeUrl)
+      .Method("GetLevels", &GameController::GetLevels)
+      .Method("SetLevels", &GameController::SetLevels)
+      .Method("OnStartLevel", &GameController::OnStartLevel)
+      .Method("checking", &GameController::checking)
+      .Method("okbtn", &GameController::okbtn)
+      .Method("resetcar", &GameController::resetcar)
+      .Method("GetTransform", &GameController::GetTransform)
+      .Method("camercc", &GameController::camercc)
+      .Method("ShowTimeOver", &GameController::ShowTimeOver)
+      .Method("timeing", &GameController::timeing)
+      .Method("ShowLevelCompleteDialog", &GameController::ShowLevelCompleteDialog)
+      .Method("ShowGameOverDialog", &GameController::ShowGameOverDialog)
+      .Method("ShowLevelOverDialog", &GameController::ShowLevelOverDialog)
+      .Method("ShowAnimation", &GameController::ShowAnimation)
+      .Method("DialogTimer", &GameController::DialogTimer)
+      .Method("camer", &GameController::camer)
+      .Method("camer11", &GameController::camer11)
+      .Method("waitg", &GameController::waitg)
+      .Method("FreeLevelUp", &GameController::FreeLevelUp)
+      .Method("AddDelay", &GameController::AddDelay)
+      .Method("PauseBtnUp", &GameController::PauseBtnUp)
+      .Method("ResumeBtnUp", &GameController::ResumeBtnUp)
+      .Method("ReplayBtnUp", &GameController::ReplayBtnUp)
+      .Method("MenuBtnUp", &GameController::MenuBtnUp)
+      .Method("NextLevelBtnUp", &GameController::NextLevelBtnUp)
+      .Method("NextBtnActive", &GameController::NextBtnActive)
+      .Method("rateus", &GameController::rateus)
+      .Method("buttonClick", &GameController::buttonClick)
+      .Method("EnableTimeScale", &GameController::EnableTimeScale)
+      .Method("times1", &GameController::times1)
+      .Method("DisableTimeScale", &GameController::DisableTimeScale)
+      .Method("times11", &GameController::times11)
+      .Method("LoadingDelay", &GameController::LoadingDelay)
+      .Method("ShowNewLevelInstructions", &GameController::ShowNewLevelInstructions)
+      .Method("indicat", &GameController::indicat);
+  r.Behaviour<TimeHandler>("TimeHandler")
+      .Field("timer", &TimeHandler::timer)
+      .Field("time", &TimeHandler::time)
+      .Method("blinkEffect", &TimeHandler::blinkEffect);
+  r.Behaviour<controlshift>("controlshift")
+      .Field("truck", &controlshift::truck)
+      .Field("cam", &controlshift::cam)
+      .Field("cam1", &controlshift::cam1)
+      .Field("boat", &controlshift::boat)
+      .Field("boatsaver", &controlshift::boatsaver)
+      .Field("top1", &controlshift::top1)
+      .Field("too2", &controlshift::too2)
+      .Field("canopoint", &controlshift::canopoint)
+      .Field("camer", &controlshift::camer)
+      .Field("toopcontrol", &controlshift::toopcontrol)
+      .Field("shipbtn", &controlshift::shipbtn)
+      .Field("toopbtn", &controlshift::toopbtn)
+      .Field("truckcontrol", &controlshift::truckcontrol)
+      .Method("toop1", &controlshift::toop1)
+      .Method("ship1", &controlshift::ship1);
+  r.Behaviour<controlshide>("controlshide")
+      .Field("controls", &controlshide::controls)
+      .Field("toopcontrols", &controlshide::toopcontrols)
+      .Field("shipbtn", &controlshide::shipbtn)
+      .Field("topobtn", &controlshide::topobtn)
+      .Field("ship", &controlshide::ship)
+      .Field("boatship", &controlshide::boatship)
+      .Field("map", &controlshide::map)
+      .Field("ani", &controlshide::ani)
+      .Field("came", &controlshide::came)
+      .Field("cam1", &controlshide::cam1)
+      .Field("cam2", &controlshide::cam2)
+      .Field("playerbar", &controlshide::playerbar)
+      .Field("ships", &controlshide::ships)
+      .Field("fies", &controlshide::fies)
+      .Field("arr", &controlshide::arr)
+      .Field("playerarr", &controlshide::playerarr)
+      .Field("fadeImg", &controlshide::fadeImg)
+      .Method("fire", &controlshide::fire)
+      .Method("shipcontrols", &controlshide::shipcontrols)
+      .Method("toopcontrol", &controlshide::toopcontrol)
+      .Method("wait", &controlshide::wait)
+      .Method("fad", &controlshide::fad)
+      .Method("fadeOut", &controlshide::fadeOut)
+      .Method("fadeIn", &controlshide::fadeIn)
+      .Method("animation", &controlshide::animation)
+      .Method("ending", &controlshide::ending)
+      .Method("unhidecontrol", &controlshide::unhidecontrol);
+  r.Behaviour<MissionTextDisplay>("MissionTextDisplay")
+      .Field("playerCamera", &MissionTextDisplay::playerCamera)
+      .Field("positionOffset", &MissionTextDisplay::positionOffset);
+  r.Behaviour<FillingBar>("FillingBar")
+      .Field("fillspeed", &FillingBar::fillspeed)
+      .Method("incrementprogress", &FillingBar::incrementprogress);
+}
+
+void RegisterVehiclesAndMissions(engine::Registry& r) {
+  r.Behaviour<shipconrols>("shipconrols")
+      .Field("slid", &shipconrols::slid)
+      .Field("car", &shipconrols::car)
+      .Field("car1", &shipconrols::car1)
+      .Method("Forwad", &shipconrols::Forwad);
+  r.Behaviour<toopcontrol>("toopcontrol")
+      .Field("toopo", &toopcontrol::toopo)
+      .Method("up", &toopcontrol::up)
+      .Method("down", &toopcontrol::down)
+      .Method("left", &toopcontrol::left)
+      .Method("right", &toopcontrol::right)
+      .Method("stop", &toopcontrol::stop);
+  r.Behaviour<GameWin>("GameWin")
+      .Field("fadeImg", &GameWin::fadeImg)
+      .Field("controls", &GameWin::controls)
+      .Field("map", &GameWin::map)
+      .Field("man", &GameWin::man)
+      .Field("carcamer", &GameWin::carcamer)
+      .Field("bar", &GameWin::bar)
+      .Field("liftcontrol", &GameWin::liftcontrol)
+      .Field("boat", &GameWin::boat)
+      .Field("stops", &GameWin::stops)
+      .Field("chart", &GameWin::chart)
+      .Field("camers", &GameWin::camers)
+      .Field("Confetties", &GameWin::Confetties)
+      .Field("GamePlay", &GameWin::GamePlay)
+      .Field("TimerScript", &GameWin::TimerScript)
+      .Field("timer", &GameWin::timer)
+      .Field("anima", &GameWin::anima)
+      .Method("hide", &GameWin::hide)
+      .Method("winingani", &GameWin::winingani)
+      .Method("wait", &GameWin::wait)
+      .Method("wait2", &GameWin::wait2)
+      .Method("fadeOut", &GameWin::fadeOut)
+      .Method("fadeIn", &GameWin::fadeIn)
+      .Method("animation", &GameWin::animation)
+      .Method("unhide1", &GameWin::unhide1)
+      .Method("hide1", &GameWin::hide1);
+  r.Behaviour<accdient>("accdient")
+      .Field("camer", &accdient::camer)
+      .Field("player", &accdient::player)
+      .Field("map", &accdient::map)
+      .Field("cambtn", &accdient::cambtn)
+      .Field("controls", &accdient::controls)
+      .Method("hide", &accdient::hide)
+      .Method("wait", &accdient::wait);
+  r.Behaviour<characterCollider>("characterCollider");
+}
+
+void RegisterFrontendAndAudio(engine::Registry& r) {
+  r.Behaviour<TutorialScript>("TutorialScript")
+      .Field("TutorialPanel", &TutorialScript::TutorialPanel)
+      .Field("SkipButton", &TutorialScript::SkipButton)
+      .Field("ReadyPanel", &TutorialScript::ReadyPanel)
+      .Field("ControlsCanvas", &TutorialScript::ControlsCanvas)
+      .Field("Gameplay", &TutorialScript::Gameplay)
+      .Field("GameplayAllData", &TutorialScript::GameplayAllData)
+      .Field("Boat", &TutorialScript::Boat)
+      .Field("BGImage", &TutorialScript::BGImage)
+      .Field("Objective", &TutorialScript::Objective)
+      .Method("TutorialBegins", &TutorialScript::TutorialBegins)
+      .Method("skipButtonfunction", &TutorialScript::skipButtonfunction)
+      .Method("StartGame", &TutorialScript::StartGame)
+      .Method("ActiveGame", &TutorialScript::ActiveGame);
+  r.Behaviour<Blinktext>("Blinktext").Method("blink", &Blinktext::blink);
+  r.Behaviour<SoundsManager>("SoundsManager")
+      .Field("Settings", &SoundsManager::Settings)
+      .Field("SoundsSlider", &SoundsManager::SoundsSlider)
+      .Field("MusicSlider", &SoundsManager::MusicSlider)
+      .Field("Audio_Mixer", &SoundsManager::Audio_Mixer)
+      .Field("MainMenuMusic", &SoundsManager::MainMenuMusic)
+      .Field("GamePlayMusic", &SoundsManager::GamePlayMusic)
+      .Field("MusicSource", &SoundsManager::MusicSource)
+      .Field("ButtonSound", &SoundsManager::ButtonSound)
+      .Field("PlayButtonSound", &SoundsManager::PlayButtonSound)
+      .Field("N_P_ButtonSound", &SoundsManager::N_P_ButtonSound)
+      .Field("LevelComplete_DS", &SoundsManager::LevelComplete_DS)
+      .Field("LevelFail_DS", &SoundsManager::LevelFail_DS)
+      .Field("PickupSound", &SoundsManager::PickupSound)
+      .Field("MusicToggle", &SoundsManager::MusicToggle)
+      .Field("SoundToggle", &SoundsManager::SoundToggle)
+      .Field("VibrationToggle", &SoundsManager::VibrationToggle)
+      .Method("Play_Sound", &SoundsManager::PlaySoundByNumber)
+      .Method("SettingsPanel", &SoundsManager::SettingsPanel)
+      .Method("SettingsPanelOk", &SoundsManager::SettingsPanelOk)
+      .Method("MusicController", &SoundsManager::MusicController)
+      .Method("SoundController", &SoundsManager::SoundController)
+      .Method("VibrationController", &SoundsManager::VibrationController)
+      .Method("SetSoundsLevel", &SoundsManager::SetSoundsLevel)
+      .Method("SetMusicLevel", &SoundsManager::SetMusicLevel);
+  r.Behaviour<BgSoundController>("BgSoundController");
+}
 
 void RegisterServices(engine::Registry& r) {
   r.Behaviour<MobAdsNetwork>("MobAdsNetwork")
@@ -55,6 +282,9 @@ void RegisterServices(engine::Registry& r) {
 
 void Register(engine::Registry& r) {
   RegisterServices(r);
+  RegisterGameplay(r);
+  RegisterVehiclesAndMissions(r);
+  RegisterFrontendAndAudio(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
   r.Behaviour<LockInApps>("LockInApps");

@@ -86,7 +86,7 @@ Bounds Collider::bounds() const {
   const Vector3 extents(std::fabs(ax.x) * h.x + std::fabs(ay.x) * h.y + std::fabs(az.x) * h.z,
                         std::fabs(ax.y) * h.x + std::fabs(ay.y) * h.y + std::fabs(az.y) * h.z,
                         std::fabs(ax.z) * h.x + std::fabs(ay.z) * h.y + std::fabs(az.z) * h.z);
-  return Bounds(t.position() + q * Vector3::Scale(center, s), extents * 2.0f);
+  return Bounds{t.position() + q * Vector3::Scale(center, s), extents};
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {

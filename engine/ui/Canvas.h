@@ -3,9 +3,6 @@
 #include <string_view>
 #include <utility>
 
-// Core field codecs need the complete object type.
-#include "engine/core/GameObject.h"
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"

@@ -42,8 +42,8 @@ constexpr float kSameDistance = 1e-4f;
 void HierarchyPath(const GameObject* obj, std::vector<int>& path) {
   path.clear();
   for (const GameObject* o = obj; o; o = o->parentObject()) path.push_back(o->transform().GetSiblingIndex());
-  const Engine* engine = Engine::CurrentOrNull();
-  path.push_back(engine && obj->scene() == &Engine::Current().persistentScene() ? 1 : 0);
+  Engine* engine = Engine::CurrentOrNull();
+  path.push_back(engine && obj->scene() == &engine->persistentScene() ? 1 : 0);
   std::reverse(path.begin(), path.end());
 }
 

@@ -2,9 +2,6 @@
 #include <string>
 #include <string_view>
 
-// Core field codecs need the complete object type.
-#include "engine/core/GameObject.h"
-
 #include "engine/core/EventBinding.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerClickHandler.h"

@@ -2,9 +2,6 @@
 #include <string>
 #include <vector>
 
-// Core field codecs need the complete object type.
-#include "engine/core/GameObject.h"
-
 #include "engine/core/FieldCodec.h"
 
 namespace engine {

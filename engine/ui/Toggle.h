@@ -1,7 +1,4 @@
 #pragma once
-// Core field codecs need the complete object type.
-#include "engine/core/GameObject.h"
-
 #include "engine/core/EventBinding.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerClickHandler.h"

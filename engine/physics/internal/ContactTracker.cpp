@@ -38,7 +38,8 @@ void ContactTracker::Begin() {
 void ContactTracker::Clear() {
   current_.clear();
   previous_.clear();
-  next_.clear();
+  kept_.clear();
+  previousKept_.clear();
   events_.clear();
 }
 
@@ -112,20 +113,22 @@ void ContactTracker::FinishAndDispatch() {
   std::sort(order_.begin(), order_.end());
 
   events_.clear();
-  next_.clear();
+  kept_.clear();
   size_t p = 0;
   auto exitFrom = [&](const Touch& gone) {
     // A collider that was destroyed, disabled or deactivated leaves silently.
     if (Live(gone.sa) && Live(gone.sb)) events_.push_back({kExit, &gone});
   };
+  auto previousAt = [&](size_t i) -> const Touch& { return previous_[previousKept_[i]]; };
   for (size_t i = 0; i < order_.size();) {
-    Touch& t = current_[order_[i].second];
+    const uint32_t index = order_[i].second;
+    Touch& t = current_[index];
     size_t j = i + 1;
     for (; j < order_.size() && order_[j].first == order_[i].first; ++j) Merge(t, current_[order_[j].second]);
     const Key key = order_[i].first;
     i = j;
-    while (p < previous_.size() && KeyOf(previous_[p]) < key) exitFrom(previous_[p++]);
-    const bool known = p < previous_.size() && KeyOf(previous_[p]) == key;
+    while (p < previousKept_.size() && KeyOf(previousAt(p)) < key) exitFrom(previousAt(p++));
+    const bool known = p < previousKept_.size() && KeyOf(previousAt(p)) == key;
     if (known) ++p;
     if (!Live(t.sa) || !Live(t.sb)) continue;
     // A new solid pair needs real contact; one already touching lasts while it has points at all.
@@ -133,15 +136,16 @@ void ContactTracker::FinishAndDispatch() {
     std::sort(t.contacts.begin(), t.contacts.begin() + t.count,
               [](const Contact& x, const Contact& y) { return x.separation < y.separation; });
     events_.push_back({known ? kStay : kEnter, &t});
-    next_.push_back(t);
+    kept_.push_back(index);
   }
-  while (p < previous_.size()) exitFrom(previous_[p++]);
+  while (p < previousKept_.size()) exitFrom(previousAt(p++));
   // Endings first, so a pair that changes kind (a solid turned trigger) ends one contact before it begins the
   // other.
   std::stable_partition(events_.begin(), events_.end(), [](const Event& e) { return e.phase == kExit; });
 
   for (const Event& e : events_) Deliver(e);
-  previous_.swap(next_);
+  previous_.swap(current_);
+  previousKept_.swap(kept_);
 }
 
 void ContactTracker::Deliver(const Event& e) {
@@ -158,7 +162,7 @@ void ContactTracker::Deliver(const Event& e) {
 // response); each call first checks that neither side was destroyed, deactivated or disabled meanwhile.
 void ContactTracker::DeliverTo(GameObject* target, const Event& e, bool asA) {
   const Touch& t = *e.touch;
-  if (!ObjectTakesEvents(target)) return;
+  if (!ObjectTakesEvents(target) || !Live(t.sa) || !Live(t.sb)) return;
   receivers_.clear();
   for (const auto& c : target->components())
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers_.emplace_back(b);
@@ -182,10 +186,14 @@ void ContactTracker::DeliverTo(GameObject* target, const Event& e, bool asA) {
       }
     }
   }
-  // Behaviours added by a handler hear from the next step on.
+  // Behaviours added by a handler hear from the next step on. Only a handler can change what is live, so the
+  // checks are repeated after each call.
+  bool called = false;
   for (size_t i = 0; i < receivers_.size(); ++i) {
     Behaviour* b = receivers_[i].get();
-    if (!b || !ObjectTakesEvents(target) || !Live(t.sa) || !Live(t.sb)) continue;
+    if (!b) continue;
+    if (called && (!ObjectTakesEvents(target) || !Live(t.sa) || !Live(t.sb))) return;
+    called = true;
     Collider& otherCollider = *other.collider;
     if (t.kind == kTrigger) {
       switch (e.phase) {

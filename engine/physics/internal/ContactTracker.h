@@ -59,7 +59,7 @@ class ContactTracker {
   /// Forgets every pair (the world is going away).
   void Clear();
 
-  size_t pairCount() const { return previous_.size(); }
+  size_t pairCount() const { return previousKept_.size(); }
 
  private:
   enum Phase : uint8_t { kEnter, kStay, kExit };
@@ -80,8 +80,9 @@ class ContactTracker {
   void DeliverTo(GameObject* target, const Event& e, bool asA);
 
   std::vector<Touch> current_;
-  std::vector<Touch> previous_;
-  std::vector<Touch> next_;
+  std::vector<Touch> previous_;     ///< last step's records; the pairs are those listed in previousKept_
+  std::vector<uint32_t> kept_;      ///< this step's pairs, as indices into current_, in key order
+  std::vector<uint32_t> previousKept_;
   std::vector<std::pair<Key, uint32_t>> order_;
   std::vector<Event> events_;
   std::vector<Ref<Behaviour>> receivers_;

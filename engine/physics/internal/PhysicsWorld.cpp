@@ -1,6 +1,7 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -15,6 +16,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WaterVolume.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/Overlap.h"
 #include "engine/platform/Debug.h"
 
 namespace engine::physics_detail {
@@ -227,6 +229,9 @@ PhysicsWorld::PhysicsWorld()
   // Gravity, drag and buoyancy are integrated by ApplyForces, so that drag acts after the forces of the step.
   world_.setGravity(btVector3(0, 0, 0));
   world_.getPairCache()->setOverlapFilterCallback(filter_.get());
+  // Static objects keep their boxes; what we move is updated where it is moved, so only awake bodies need a
+  // refresh every step.
+  world_.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -244,10 +249,6 @@ PhysicsWorld::~PhysicsWorld() {
   colliders_.clear();
   graveShapes_.clear();
   graveMeshes_.clear();
-}
-
-uint64_t PhysicsWorld::LiveId(const Collider& c) {
-  return c.rec_ ? c.rec_->id : 0;
 }
 
 BodyRec* PhysicsWorld::FindBody(const Collider& c) {
@@ -662,15 +663,18 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
   b.syncedRot = q;
   b.syncedScale = t.lossyScale();
 
-  // Four columns per collider, through the centres of its quarters.
+  // Eight cells per collider: enough for a hull to right itself, and smooth at any angle.
   for (const Part& part : parts) {
-    if (part.volume <= 0 || part.half.y <= 0) continue;
-    const Vector3 span = part.rot * Vector3(0, 2 * part.half.y, 0);
+    if (part.volume <= 0) continue;
+    const Vector3 h = part.half * 0.5f;
+    const btVector3 axes[3] = {ToBt(part.rot * Vector3(h.x, 0, 0)), ToBt(part.rot * Vector3(0, h.y, 0)),
+                               ToBt(part.rot * Vector3(0, 0, h.z))};
     for (int sx = -1; sx <= 1; sx += 2)
-      for (int sz = -1; sz <= 1; sz += 2) {
-        const Vector3 bottom(0.5f * sx * part.half.x, -part.half.y, 0.5f * sz * part.half.z);
-        b.floatPoints.push_back({ToBt(part.pos + part.rot * bottom - com), ToBt(span), part.volume / 4});
-      }
+      for (int sy = -1; sy <= 1; sy += 2)
+        for (int sz = -1; sz <= 1; sz += 2) {
+          const Vector3 centre = part.pos + part.rot * Vector3(sx * h.x, sy * h.y, sz * h.z) - com;
+          b.floatPoints.push_back({ToBt(centre), {axes[0], axes[1], axes[2]}, part.volume / 8});
+        }
   }
   b.dirty = false;
 }
@@ -812,20 +816,21 @@ void PhysicsWorld::ApplyWater(BodyRec& b, btVector3& force, btVector3& torque) {
     if (mn.y() > surface) continue;
     float displaced = 0;
     btVector3 lift(0, 0, 0);
+    const btVector3 vertical = pose.getBasis().getRow(1);
     for (const FloatPoint& fp : b.floatPoints) {
-      const btVector3 e0 = pose * fp.bottom;
-      const btVector3 e1 = e0 + pose.getBasis() * fp.span;
-      const btVector3& lo = e0.y() <= e1.y() ? e0 : e1;
-      const btVector3& hi = e0.y() <= e1.y() ? e1 : e0;
-      if (w->DepthAt(FromBt(lo)) <= 0) continue;
-      // The part of the column under the surface, and its middle, where it is pushed up.
-      const float rise = hi.y() - lo.y();
-      const float under = rise > 1e-6f ? std::min(1.0f, (surface - lo.y()) / rise) : 1.0f;
-      const btVector3 centre = lo + (hi - lo) * (0.5f * under);
+      const btVector3 c = pose * fp.centre;
+      // Half the cell's height in the world, and the share of it under the surface.
+      const float half = std::max(1e-4f, std::fabs(vertical.dot(fp.axes[0])) + std::fabs(vertical.dot(fp.axes[1])) +
+                                              std::fabs(vertical.dot(fp.axes[2])));
+      const float under = std::min(1.0f, (surface - c.y()) / (2 * half) + 0.5f);
+      if (under <= 0) continue;
+      const btVector3 low = c - btVector3(0, half, 0);
+      if (w->DepthAt(FromBt(low)) <= 0) continue;
       const float v = fp.volume * under;
       const btVector3 f = up * (w->density() * g * v);
       lift += f;
-      torque += (centre - pose.getOrigin()).cross(f);
+      // Pushed at the middle of its part under water.
+      torque += (low + btVector3(0, half * under, 0) - pose.getOrigin()).cross(f);
       displaced += v;
     }
     if (displaced <= 0) continue;
@@ -859,29 +864,35 @@ void PhysicsWorld::ApplyForces(float dt) {
     }
     btVector3 waterForce(0, 0, 0), waterTorque(0, 0, 0);
     ApplyWater(b, waterForce, waterTorque);
-    btVector3 acceleration = waterForce * body.getInvMass();
-    if (rb.useGravity()) acceleration += gravity;
+    // Drag divides the whole step's change: v' = (v + a dt) / (1 + drag dt). Velocity changes are made here;
+    // forces go through Bullet's own accumulator, scaled down by the same factor, so that the solver sees them
+    // as forces (a body resting on a bouncy floor must not bounce on its own weight).
+    const float linearScale = 1 / ((1 + rb.drag() * dt) * (1 + b.waterLinearDrag * dt));
+    const float angularScale = 1 / ((1 + rb.angularDrag() * dt) * (1 + b.waterAngularDrag * dt));
+    btVector3 force = waterForce;
+    if (rb.useGravity()) force += gravity * rb.mass();
+    btVector3 torque = waterTorque;
     btVector3 v = body.getLinearVelocity();
     btVector3 w = body.getAngularVelocity();
-    const btMatrix3x3& invInertia = body.getInvInertiaTensorWorld();
     if (pending) {
-      acceleration += ToBt(rb.pendingAcceleration_);
+      force += ToBt(rb.pendingAcceleration_) * rb.mass();
+      torque += ToBt(rb.pendingTorque_);
       v += ToBt(rb.pendingVelocityChange_) * body.getLinearFactor();
-      w += (invInertia * (ToBt(rb.pendingTorque_) * dt + ToBt(rb.pendingTorqueImpulse_)) +
+      w += (body.getInvInertiaTensorWorld() * ToBt(rb.pendingTorqueImpulse_) +
             ToBt(rb.pendingAngularAcceleration_) * dt + ToBt(rb.pendingAngularVelocityChange_)) *
            body.getAngularFactor();
       rb.pendingAcceleration_ = rb.pendingVelocityChange_ = rb.pendingTorque_ = rb.pendingTorqueImpulse_ =
           rb.pendingAngularAcceleration_ = rb.pendingAngularVelocityChange_ = Vector3();
     }
-    v += acceleration * dt * body.getLinearFactor();
-    w += (invInertia * waterTorque) * dt * body.getAngularFactor();
-    v /= (1 + rb.drag() * dt) * (1 + b.waterLinearDrag * dt);
-    w /= (1 + rb.angularDrag() * dt) * (1 + b.waterAngularDrag * dt);
+    v *= linearScale;
+    w *= angularScale;
     const float spin = w.length();
     if (spin > rb.maxAngularVelocity() && spin > 0) w *= rb.maxAngularVelocity() / spin;
     body.setLinearVelocity(v);
     body.setAngularVelocity(w);
-    b.preStepVelocity = FromBt(v);
+    body.applyCentralForce(force * linearScale);
+    body.applyTorque(torque * angularScale);
+    b.preStepVelocity = FromBt(v + force * (body.getInvMass() * dt * linearScale) * body.getLinearFactor());
   }
 }
 
@@ -945,9 +956,29 @@ void PhysicsWorld::CollectTriggers() {
       if (!r.body && !other.body) continue;
       if (r.body && r.body == other.body) continue;
       if (!LayersCollide(r.layer, other.layer)) continue;
+      const btCollisionShape* shape = o->getCollisionShape();
+      if (shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE) continue;
       TriggerPairTest test;
       test.self = r.object.get();
-      world_.contactPairTest(r.object.get(), const_cast<btCollisionObject*>(o), test);
+      bool unknown = false;
+      if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound->getNumChildShapes() && !unknown; ++i) {
+          const Touching t = PrimitivesOverlap(*r.shape, r.object->getWorldTransform(), *compound->getChildShape(i),
+                                               o->getWorldTransform() * compound->getChildTransform(i));
+          unknown = t == Touching::Unknown;
+          if (t == Touching::Yes && test.count < 8) test.found[test.count++] = i;
+        }
+      } else {
+        const Touching t = PrimitivesOverlap(*r.shape, r.object->getWorldTransform(), *shape, o->getWorldTransform());
+        unknown = t == Touching::Unknown;
+        if (t == Touching::Yes) test.found[test.count++] = -1;
+      }
+      if (unknown) {
+        // Meshes and other shapes: Bullet's own (slower) narrow phase.
+        test.count = 0;
+        world_.contactPairTest(r.object.get(), const_cast<btCollisionObject*>(o), test);
+      }
       for (int i = 0; i < test.count; ++i) {
         const ColliderRec* part = PartOf(o, test.found[i]);
         if (part && part != &r) tracker_.AddTrigger(r, *part);
@@ -961,7 +992,9 @@ void PhysicsWorld::Step(float dt) {
   SyncBeforeStep();
   Flush();
   ApplyForces(dt);
+  const auto start = std::chrono::steady_clock::now();
   world_.stepSimulation(dt, 0, dt);
+  bulletSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   PullPoses();
   Flush();
   tracker_.Begin();

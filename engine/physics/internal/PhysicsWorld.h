@@ -7,13 +7,13 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/Records.h"
 
 namespace engine {
-class Collider;
 class GameObject;
 class Rigidbody;
 class WaterVolume;
@@ -62,7 +62,7 @@ class PhysicsWorld {
                bool hitTriggers, RaycastHit* closest, std::vector<RaycastHit>* all);
 
   /// The identity the collider has in the world, 0 when it is not in it.
-  static uint64_t LiveId(const Collider& c);
+  static uint64_t LiveId(const Collider& c) { return c.rec_ ? c.rec_->id : 0; }
   /// The record of the body a collider belongs to or moves with, searching its object and the ones above.
   static BodyRec* FindBody(const Collider& c);
 
@@ -70,6 +70,8 @@ class PhysicsWorld {
   size_t colliderCount() const { return colliders_.size(); }
   size_t bodyCount() const { return bodies_.size(); }
   size_t pairCount() const { return tracker_.pairCount(); }
+  /// Time spent inside Bullet's own step since the world began, for measuring what our step adds to it.
+  double bulletSeconds() const { return bulletSeconds_; }
 
  private:
   class Dispatcher;
@@ -108,6 +110,7 @@ class PhysicsWorld {
   bool rehome_ = false;
   uint64_t nextId_ = 1;
   int64_t stepIndex_ = 0;
+  double bulletSeconds_ = 0;
   int64_t syncedFrame_ = -1;
   int64_t syncedStep_ = -1;
   ContactTracker tracker_;

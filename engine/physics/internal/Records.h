@@ -45,12 +45,11 @@ struct ColliderRec {
   Vector3 chainScale;
 };
 
-/// One buoyancy sample: a vertical column through a quarter of a solid collider, from its bottom end, in the
-/// body's centre-of-mass frame.
+/// One buoyancy sample: an eighth of a solid collider's box, in the body's centre-of-mass frame.
 struct FloatPoint {
-  btVector3 bottom;
-  btVector3 span;  ///< bottom to top
-  float volume;    ///< share of the collider's volume the column carries
+  btVector3 centre;
+  btVector3 axes[3];  ///< the cell's half extents along the collider's axes
+  float volume;       ///< share of the collider's volume the cell carries
 };
 
 /// One enabled, active Rigidbody.

@@ -34,7 +34,7 @@ TEST_P(Floating, HullSettlesAtItsDraftAndStaysUpright) {
   const FloatCase& c = GetParam();
   WaterVolume* water = Water(2);
   EXPECT_EQ(water->surfaceLevel(), 2);
-  GameObject* hull = Box("Hull", {0, 3.5f, 0}, {2, 1, 4}, Kind::Dynamic);
+  GameObject* hull = Box("Hull", {0, 2.5f, 0}, {2, 1, 4}, Kind::Dynamic);
   hull->transform().SetRotation(Quaternion::Euler(0, 30, 12));
   auto* rb = hull->GetComponent<Rigidbody>();
   rb->SetMass(c.mass);

@@ -102,17 +102,22 @@ TEST_F(SpriteButtons, TheHighestDepthCameraThatDrawsTheLayerSeesTheButton) {
   constexpr int kUi = 5;
   MakeCamera("world", {0, 0, 0}, 0, -1);
   MakeCamera("hud", {100, 0, 0}, 2, 1 << kUi);
-  MakeCamera("overlay", {-100, 0, 0}, 5, ~(1 << kUi));
+  // Deepest of all, in the same place as "world", but it draws neither layer.
+  MakeCamera("effects", {0, 0, 0}, 5, ~((1 << kUi) | 1));
   // Both lie under the centre of the screen for their own camera; the one drawn by the deeper camera is on
   // top, though it is farther away.
   MakeSpriteButton("near", {0, 0, 4}, 0);
   MakeSpriteButton("far", {100, 0, 40}, kUi);
   EXPECT_EQ(EventSystem::DrawingCamera(kUi)->gameObject().name(), "hud");
-  EXPECT_EQ(EventSystem::DrawingCamera(0)->gameObject().name(), "overlay");
+  EXPECT_EQ(EventSystem::DrawingCamera(0)->gameObject().name(), "world");
 
   world.PressAt(640, 360);
   world.ReleaseAt(640, 360);
   EXPECT_EQ(Take(), (Calls{"@far-edge.Hit()", "@far-edge.Hit()", "@far.Hit()"}));
+
+  GameObject::Find("far")->SetActive(false);
+  world.Tap("near");
+  EXPECT_EQ(Take(), (Calls{"@near-edge.Hit()", "@near-edge.Hit()", "@near.Hit()"}));
 }
 
 class SpriteAnimation : public UiTest {

@@ -3,13 +3,13 @@
 
 namespace engine {
 
-/// An axis-aligned box in world space: what a collider covers, for quick overlap and placement checks.
+/// An axis-aligned box given by its centre and half-size: a mesh's extent, what a collider covers.
 struct Bounds {
   Vector3 center;
   Vector3 extents;  ///< half the size on each axis
 
-  constexpr Bounds() = default;
-  constexpr Bounds(const Vector3& center, const Vector3& size) : center(center), extents(size * 0.5f) {}
+  static constexpr Bounds FromCenterSize(const Vector3& center, const Vector3& size) { return {center, size * 0.5f}; }
+  static constexpr Bounds MinMax(const Vector3& lo, const Vector3& hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
 
   constexpr Vector3 size() const { return extents * 2.0f; }
   constexpr Vector3 min() const { return center - extents; }
@@ -23,6 +23,8 @@ struct Bounds {
            center.y - extents.y <= o.center.y + o.extents.y && o.center.y - o.extents.y <= center.y + extents.y &&
            center.z - extents.z <= o.center.z + o.extents.z && o.center.z - o.extents.z <= center.z + extents.z;
   }
+  /// Grows the box so that it holds `p`.
+  void Encapsulate(const Vector3& p) { *this = MinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
 };
 
 }  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/vehicles/MiniMap.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/vehicles/ArcadeDrive.h"
+#include "engine/vehicles/MiniMapMarker.h"
+
+namespace engine {
+
+void MiniMap::LateUpdate() {
+  GameObject* t = target.get();
+  if (!t) return;
+  const Vector3 centre = t->transform().position();
+  Vector3 ahead = Vector3::forward();
+  if (rotateWithTarget) ahead = ArcadeDrive::Heading(t->transform().forward());
+  const Vector3 right = Vector3::Cross(Vector3::up(), ahead);
+  for (MiniMapMarker* m : MiniMapMarker::All()) {
+    Vector3 offset = m->transform().position() - centre;
+    offset.y = 0;
+    m->distance_ = offset.magnitude();
+    m->mapPosition_ = Vector2{Vector3::Dot(offset, right), Vector3::Dot(offset, ahead)} * zoom;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,560 @@
+#include "game/gameplay/GameController.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Animation.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Tween.h"
+#include "game/audio/SoundsManager.h"
+#include "game/frontend/TutorialScript.h"
+#include "game/gameplay/GameTables.h"
+#include "game/gameplay/SceneSwitches.h"
+#include "game/gameplay/TimeHandler.h"
+#include "game/services/AnalyticsBridge.h"
+#include "game/services/MobAdsNetwork.h"
+#include "game/state/AppConstants.h"
+#include "game/state/GameManager.h"
+#include "game/state/PlayerPrefsX.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+GameManager& State() {
+  return GameManager::Instance();
+}
+
+void PlayCue(SoundsLocation cue) {
+  if (SoundsManager::instance) SoundsManager::instance->Play_Sound(cue);
+}
+
+/// The controller on the object "GamePlay" (the same one in a running gameplay scene).
+GameController* ControllerOfGamePlay() {
+  GameObject* obj = GameObject::Find("GamePlay");
+  return obj ? obj->GetComponent<GameController>() : nullptr;
+}
+
+std::string Decimal(int n) {
+  return std::to_string(n);
+}
+
+void SlideDialog(const char* name, const DialogSlide& slide) {
+  GameObject* dialog = GameObject::Find(name);
+  if (!dialog) return;
+  engine::TweenArgs args;
+  if (slide.alongY)
+    args.y(slide.target);
+  else
+    args.x(slide.target);
+  engine::Tween::MoveTo(dialog, args.time(slide.seconds).ease(slide.ease).local());
+}
+
+}  // namespace
+
+// ---- level start
+// ----------------------------------------------------------------------------------------------
+
+void GameController::Start() {
+  GameManager& g = State();
+  g.timeover = false;
+  engine::Input::multiTouchEnabled = true;
+  instance = this;
+  PlayCue(SoundsLocation::GamePlayMusic);
+  engine::Time::timeScale = 1;
+
+  g.collision = g.shootcheck = false;
+  g.shoot = 15;
+  g.enemy = 0;
+  g.down = g.blink = false;
+  g.firsttimetag = true;
+  g.up = g.falling = false;
+  g.barfilling = 1;
+  g.rings_collected = g.popcheck = g.cars = 0;
+  g.count = 1;
+  g.check1 = 0;
+  g.i = 1;
+  g.indicate = 1;
+  g.lives = 3;
+  g.b_IsTimeEnable = true;
+
+  scene::SetRendererEnabled("PauseBtn", true);
+  scene::SetButtonEnabled("PauseBtn", true);
+  scene::SetRendererEnabled("TimerBg", true);
+  scene::SetRendererEnabled("TimerText", true);
+
+  if (const auto pose = StartPoseOf(g.i_CurrentLevel)) {
+    if (GameObject* craft = position.get()) {
+      craft->transform().SetLocalPosition(Vector3(pose->x, pose->y, pose->z));
+      craft->transform().SetLocalRotation(engine::Quaternion::Euler(0, pose->turn, 0));
+    }
+    // The marker takes the craft's local numbers as a world position, as the level layout expects.
+    if (GameObject* marker = Reset.get()) marker->transform().SetPosition(Vector3(pose->x, pose->y, pose->z));
+  }
+
+  g.b_IsDialogOpened = false;
+  g.b_IsGameOver = false;
+  GetLevels();
+  SetLevels();
+  start = false;
+  engine::Time::fixedDeltaTime = 0.03f;
+  if (g.i_GameMode == 1) OnStartLevel();
+  if (MobAdsNetwork::instance) MobAdsNetwork::instance->HideBanner();
+  AnalyticsBridge::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::GamePlayStartWithLevel,
+                               "Level = " + Decimal(g.i_CurrentLevel));
+}
+
+void GameController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameController::GetLevels() {
+  GameManager& g = State();
+  for (int n = 1; n <= 15; ++n) g.LevelRoot(n) = GameObject::Find("Level" + Decimal(n));
+  g.go_MainCamera = GameObject::Find("ZentMainCamera");
+  for (int n = 1; n <= 7; ++n) g.LevelCamera(n) = GameObject::Find("CameraLevel" + Decimal(n));
+  g.go_KivoCamera = GameObject::Find("KivoCamera");
+  g.go_Timer = GameObject::Find("TimerBg");
+}
+
+void GameController::SetLevels() {
+  GameManager& g = State();
+  for (int n = 1; n <= 15; ++n) scene::SetActive(g.LevelRoot(n), false);
+  for (int n = 1; n <= 7; ++n) scene::SetActive(g.LevelCamera(n), false);
+}
+
+void GameController::OnStartLevel() {
+  GameManager& g = State();
+  const auto seconds = CountdownOf(g.i_CurrentLevel);
+  if (!start) {
+    if (seconds) g.timer = *seconds;
+    g.b_IsDialogOpened = false;
+    start = true;
+  }
+  if (seconds) scene::SetActive(g.LevelRoot(g.i_CurrentLevel), true);
+}
+
+void GameController::checking() {
+  GameManager& g = State();
+  if (g.i_GameMode != 1) {
+    scene::SetActive(g.go_Timer, false);
+    return;
+  }
+  start = false;
+  scene::SetKinematic(position, false);
+  OnStartLevel();
+}
+
+void GameController::okbtn() {
+  PlayCue(SoundsLocation::ButtonSound);
+  scene::SetActive(panel, false);
+  GameManager& g = State();
+  if (g.i_CurrentLevel >= 1 && g.i_CurrentLevel <= 10)
+    scene::SetActive(scene::At(mapicon, static_cast<size_t>(g.i_CurrentLevel - 1)), true);
+  if (g.i_GameMode == 1) {
+    start = false;
+    scene::SetActive(panel, false);
+    OnStartLevel();
+  }
+}
+
+void GameController::resetcar() {
+  GameObject* marker = Reset.get();
+  GameObject* craft = position.get();
+  if (marker && craft) craft->transform().SetPosition(marker->transform().position());
+}
+
+void GameController::GetTransform(GameObject* point) {
+  if (point && Reset) Reset->transform().SetPosition(point->transform().position());
+}
+
+void GameController::camercc() {
+  scene::SetActive(State().go_Level4, true);
+  if (GameObject* craft = position.get())
+    craft->transform().SetLocalPosition(Vector3(325.1f, -61.8f, 936.3f));
+  scene::SetKinematic(GameObject::Find("HelicopterOH58(Clone)"), false);
+}
+
+// ---- countdown
+// ----------------------------------------------------------------------------------------------
+
+void GameController::Update() {
+  GameManager& g = State();
+  if (!g.pause && g.gamewin && g.check1 == 2)
+    if (GameController* c = ControllerOfGamePlay()) c->ShowLevelCompleteDialog();
+  if (g.timer >= 1 || !g.b_IsTimeEnable) return;
+  if (!g.pause)
+    if (GameController* c = ControllerOfGamePlay()) c->ShowTimeOver();
+  if (!g.gamewin && !g.pause && !g.gameover) {
+    g.time = true;
+    scene::SetButtonEnabled("PauseBtn", false);
+    ShowTimeOver();
+  } else if (g.check1 == 2) {
+    if (GameController* c = ControllerOfGamePlay()) c->ShowLevelCompleteDialog();
+  } else if (!g.pause) {
+    g.check1 = 1;
+    if (GameController* c = ControllerOfGamePlay()) c->ShowTimeOver();
+  }
+  g.blink = false;
+  g.b_IsTimeEnable = false;
+}
+
+void GameController::ShowTimeOver() {
+  GameManager& g = State();
+  engine::Input::multiTouchEnabled = false;
+  if (TimeHandler::instance && TimeHandler::instance->time)
+    if (auto* clock = TimeHandler::instance->time->GetComponent<engine::AudioSource>()) clock->Stop();
+  if (g.gamewin || g.gameover) return;
+  PlayCue(SoundsLocation::LevelFail);
+  scene::SetActive(scene::At(livebar, 0), false);
+  scene::SetKinematic(position, true);
+  scene::SetActive(cambtn, false);
+  scene::SetActive(truck, false);
+  scene::SetLocalScale(ta, Vector3::zero());
+  scene::SetActive(map, false);
+  scene::SetActive(bar, false);
+  if (g.i == 1) scene::SetActive(scene::At(livebar, 0), false);
+  scene::ScaleGroups(controls, scene::ControlGroups(g.i), Vector3::zero());
+  scene::SetTimerAndPauseShown(false);
+  SlideDialog("TimeOverDialog", kTimeOverSlide);
+  g.timeover = true;
+  StartCoroutine(AddDelay());
+  AnalyticsBridge::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::TimeOver);
+}
+
+void GameController::timeing() {
+  State().timer += 10;
+}
+
+// ---- results
+// --------------------------------------------------------------------------------------------------
+
+void GameController::ShowLevelCompleteDialog() {
+  GameManager& g = State();
+  engine::Input::multiTouchEnabled = false;
+  if (win) return;
+  if (g.pause) {
+    // Never over the pause dialog: the win stays due, and the per-frame step shows it once the game runs
+    // again.
+    g.gamewin = true;
+    g.check1 = 2;
+    return;
+  }
+  const int level = g.i_CurrentLevel;
+  if (!g.gameover && !g.timeover) {
+    scene::SetActive(scene::At(livebar, 0), false);
+    scene::SetActive(cambtn, false);
+    scene::SetActive(truck, false);
+    scene::SetActive(bar, false);
+    scene::ScaleGroups(controls, scene::ControlGroups(g.i), Vector3::zero());
+    if (const int cam = CutSceneCameraClosedByDialog(level)) scene::SetActive(g.LevelCamera(cam), false);
+    scene::SetActive(g.go_KivoCamera, true);
+    if (level == 12) {
+      SlideDialog("GameCompleteDialog", kLevelCompleteSlide);
+    } else {
+      SlideDialog("LevelCompleteDialog", kLevelCompleteSlide);
+      PlayerPrefsX::SetBool(AppConstants::LevelLockKey(level + 1), false);
+    }
+  }
+  win = true;
+  g.gamewin = true;
+  AnalyticsBridge::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelCompleted,
+                               "=" + Decimal(level));
+  StartCoroutine(AddDelay());
+  AnalyticsBridge::EventReportAds(analyticsScenes::GamePlay, analyticsAdsEvents::Interstitial,
+                                  "Level Complete");
+}
+
+engine::Routine GameController::AddDelay() {
+  engine::Time::timeScale = 1;
+  co_await engine::WaitForSeconds(2);
+  engine::Time::timeScale = 1;
+  if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitial();
+}
+
+void GameController::ShowFailureDialog(const char* dialog, bool levelOver) {
+  GameManager& g = State();
+  engine::Input::multiTouchEnabled = false;
+  PlayCue(SoundsLocation::LevelFail);
+  if (win && g.timeover) return;
+  // The level-over dialog decides the loss itself; the game-over dialog's callers have already set it.
+  if (levelOver) g.gameover = true;
+  scene::SetActive(map, false);
+  scene::SetLocalScale(ta, Vector3::zero());
+  scene::SetKinematic(position, true);
+  scene::SetActive(bar, false);
+  scene::SetActive(cambtn, false);
+  scene::SetActive(truck, false);
+  scene::SetActive(scene::At(livebar, 0), false);
+  scene::ScaleGroups(controls,
+                     levelOver ? scene::ControlGroupsKeepingTheSixth(g.i) : scene::ControlGroups(g.i),
+                     Vector3::zero());
+  scene::SetTimerAndPauseShown(false);
+  SlideDialog(dialog, kFailureSlide);
+  AnalyticsBridge::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelFailed,
+                               "=" + Decimal(g.i_CurrentLevel));
+  if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitial();
+  AnalyticsBridge::EventReportAds(analyticsScenes::GamePlay, analyticsAdsEvents::Interstitial,
+                                  "Level_Failed");
+}
+
+void GameController::ShowGameOverDialog() {
+  ShowFailureDialog("GameOverDialog", false);
+}
+
+void GameController::ShowLevelOverDialog() {
+  ShowFailureDialog("LevelOverDialog", true);
+}
+
+void GameController::ShowAnimation() {
+  GameManager& g = State();
+  const CutScene* scene = CutSceneOf(g.i_CurrentLevel);
+  if (!scene) return;
+  const int cam = scene->camera > 0 ? scene->camera : Level8CutSceneCamera(g.i);
+  if (cam > 0) {
+    if (scene->timeScaleToOne) engine::Time::timeScale = 1;
+    scene::SetActive(g.LevelCamera(cam), true);
+    scene::SetActive(g.go_MainCamera, false);
+    if (GameObject* actor = GameObject::Find(scene->animationObject))
+      if (auto* anim = actor->GetComponent<engine::Animation>()) anim->Play();
+  }
+  StartCoroutine(DialogTimer());
+}
+
+engine::Routine GameController::DialogTimer() {
+  GameManager& g = State();
+  const CutScene* row = CutSceneOf(g.i_CurrentLevel);
+  if (!row) co_return;
+  const CutSceneEnding ending = row->ending;
+  co_await engine::WaitForSeconds(row->wait);
+  switch (ending) {
+    case CutSceneEnding::A:
+      scene::SetActive(g.go_KivoCamera, true);
+      ShowLevelCompleteDialog();
+      break;
+    case CutSceneEnding::B:
+      engine::Time::timeScale = 1;
+      scene::SetActive(g.go_KivoCamera, true);
+      ShowLevelCompleteDialog();
+      break;
+    case CutSceneEnding::C:
+      engine::Time::timeScale = 1;
+      if (g.i == 1) {
+        scene::SetActive(g.go_Level6Camera, false);
+        scene::SetActive(g.go_MainCamera, true);
+        scene::SetActive(g.go_Level8, false);
+        g.i = 2;
+        scene::SetCanvasEnabled("ZentCanvas", true);
+        g.b_IsTimeEnable = true;
+        GameObject* truckModel = GameObject::Find("Model_Truck");
+        scene::SetBehaviourEnabled(truckModel, "ArrowHandler", true);
+        scene::SetKinematic(truckModel, false);
+        scene::SetActive(g.go_KivoCamera, true);
+      }
+      break;
+    case CutSceneEnding::D:
+      engine::Time::timeScale = 1;
+      scene::SetActive(g.go_Level6Camera, false);
+      scene::SetActive(g.go_MainCamera, true);
+      scene::SetKinematic(GameObject::Find("Model_Trucks_Flatbed"), false);
+      scene::SetActive(g.go_KivoCamera, true);
+      break;
+    case CutSceneEnding::E:
+      engine::Time::timeScale = 1;
+      scene::SetActive(g.go_Level5Camera, false);
+      scene::SetActive(g.go_MainCamera, true);
+      break;
+  }
+}
+
+void GameController::camer() {
+  Invoke("waitg", 1.5f);
+}
+void GameController::camer11() {
+  Invoke("waitg", 1.5f);
+}
+void GameController::waitg() {
+  ShowLevelCompleteDialog();
+}
+
+void GameController::FreeLevelUp() {
+  State().i_GameMode = 2;
+  engine::SceneManager::LoadScene(2);
+}
+
+// ---- pause and navigation
+// -----------------------------------------------------------------------------------
+
+void GameController::buttonClick() {
+  PlayCue(SoundsLocation::ButtonSound);
+}
+
+void GameController::PauseBtnUp() {
+  GameManager& g = State();
+  engine::Input::multiTouchEnabled = false;
+  buttonClick();
+  PlayCue(SoundsLocation::Pause);
+  g.pause = true;
+  if (!g.gamewin && !g.timeover) {
+    scene::SetActive(bar, false);
+    scene::SetLocalScale(ta, Vector3::zero());
+    scene::SetActive(scene::At(livebar, 0), false);
+    scene::SetActive(cambtn, false);
+    scene::SetActive(truck, false);
+    if (g.i == 1) scene::SetKinematic(position, true);
+    if (g.i == 2) scene::SetKinematic(scene::At(cars, 0), true);
+    scene::ScaleGroups(controls, scene::ControlGroups(g.i), Vector3::zero());
+    g.b_IsDialogOpened = true;
+    scene::SetTimerAndPauseShown(false);
+    if (GameObject* dialog = GameObject::Find("PauseDialog"))
+      engine::Tween::MoveTo(dialog, engine::TweenArgs()
+                                        .x(kPauseSlideIn.target)
+                                        .time(kPauseSlideIn.seconds)
+                                        .ease(kPauseSlideIn.ease)
+                                        .local()
+                                        .onComplete("EnableTimeScale")
+                                        .onCompleteTarget(&gameObject()));
+  }
+  if (MobAdsNetwork::instance) {
+    MobAdsNetwork::instance->showBanner();
+    AnalyticsBridge::EventReportAds(analyticsScenes::GamePlay, analyticsAdsEvents::Interstitial, "Pause");
+  }
+}
+
+void GameController::ResumeBtnUp() {
+  GameManager& g = State();
+  engine::Input::multiTouchEnabled = true;
+  g.pause = false;
+  scene::SetActive(scene::At(livebar, 0), true);
+  buttonClick();
+  PlayCue(SoundsLocation::Resume);
+  if (g.i == 1) scene::SetKinematic(position, false);
+  if (g.i == 2) scene::SetKinematic(scene::At(cars, 0), false);
+  scene::ScaleGroups(controls, scene::ControlGroups(g.i), Vector3::one());
+  scene::SetTimerAndPauseShown(true);
+  g.b_IsDialogOpened = false;
+  if (GameObject* dialog = GameObject::Find("PauseDialog"))
+    engine::Tween::MoveTo(dialog, engine::TweenArgs()
+                                      .x(kPauseSlideOut.target)
+                                      .time(kPauseSlideOut.seconds)
+                                      .ease(kPauseSlideOut.ease)
+                                      .local());
+  engine::Time::timeScale = 1;
+  if (MobAdsNetwork::instance) MobAdsNetwork::instance->HideBanner();
+}
+
+void GameController::ReplayBtnUp() {
+  GameManager& g = State();
+  engine::Input::multiTouchEnabled = true;
+  PlayCue(SoundsLocation::GamePlayMusic);
+  PlayCue(SoundsLocation::Resume);
+  g.i = 1;
+  g.gameover = g.gamewin = g.pause = g.time = g.timeover = false;
+  g.b_IsTimeEnable = false;
+  g.check1 = 0;
+  buttonClick();
+  engine::Time::timeScale = 1;
+  engine::SceneManager::LoadScene(2);
+  AnalyticsBridge::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelRestarted,
+                               " = " + Decimal(g.i_CurrentLevel));
+}
+
+void GameController::NextLevelBtnUp() {
+  if (GameObject* dialog = GameObject::Find("LevelCompleteDialog"))
+    engine::Tween::MoveTo(dialog, engine::TweenArgs()
+                                      .y(0)
+                                      .time(0.2f)
+                                      .ease(engine::Ease::InOutQuad)
+                                      .local()
+                                      .onComplete("NextBtnActive")
+                                      .onCompleteTarget(&gameObject()));
+  engine::Time::timeScale = 1;
+}
+
+void GameController::NextBtnActive() {
+  GameManager& g = State();
+  PlayCue(SoundsLocation::GamePlayMusic);
+  g.i = 1;
+  g.gameover = g.gamewin = g.pause = g.time = false;
+  g.b_IsTimeEnable = false;
+  engine::Time::timeScale = 1;
+  buttonClick();
+  g.i_CurrentLevel += 1;
+  engine::SceneManager::LoadScene(1);
+}
+
+void GameController::MenuBtnUp() {
+  GameManager& g = State();
+  PlayCue(SoundsLocation::MainMenu);
+  PlayCue(SoundsLocation::Resume);
+  g.i = 1;
+  buttonClick();
+  g.gameover = g.gamewin = g.pause = g.time = false;
+  g.b_IsDialogOpened = false;
+  engine::Time::timeScale = 1;
+  g.b_IsTimeEnable = false;
+  if (TutorialScript::instance) {
+    scene::SetActive(TutorialScript::instance->ControlsCanvas, false);
+    scene::SetActive(TutorialScript::instance->GameplayAllData, false);
+  }
+  scene::SetActive(Loading, true);
+  scene::SetActive(BGImage, true);
+  const auto reach = engine::Application::internetReachability();
+  const bool online = reach != engine::NetworkReachability::NotReachable;
+  scene::SetActive(LoadingAd, online);
+  scene::SetActive(LoadingText, !online);
+  StartCoroutine(LoadingDelay());
+}
+
+engine::Routine GameController::LoadingDelay() {
+  co_await engine::WaitForSeconds(2);
+  if (MobAdsNetwork::instance) MobAdsNetwork::instance->ShowInterstitial();
+  co_await engine::WaitForSeconds(2);
+  engine::SceneManager::LoadScene(0);
+}
+
+void GameController::rateus() {
+  if (!storeUrl.empty()) engine::Application::OpenURL(storeUrl);
+}
+
+void GameController::EnableTimeScale() {
+  engine::Time::timeScale = 0;
+}
+void GameController::times1() {
+  engine::Time::timeScale = 0;
+}
+void GameController::DisableTimeScale() {
+  engine::Time::timeScale = 1;
+}
+void GameController::times11() {
+  engine::Time::timeScale = 1;
+}
+
+// ---- mission HUD
+// ----------------------------------------------------------------------------------------------
+
+void GameController::ShowNewLevelInstructions() {
+  GameManager& g = State();
+  const int n = g.i_CurrentLevel;
+  if (n >= 1 && n <= 9) {
+    scene::SetActive(g.LevelRoot(n), false);
+    scene::SetActive(g.LevelRoot(n + 1), true);
+  } else if (n == 10) {
+    scene::SetActive(g.go_Level10, false);
+  }
+  g.i_CurrentLevel += 1;
+}
+
+void GameController::indicat() {
+  scene::SetActive(indicate, false);
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/gameplay/SceneSwitches.h"
+
+#include <array>
+
+#include "engine/core/Registry.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteButton.h"
+
+namespace game::scene {
+
+void SetActive(GameObject* obj, bool active) {
+  if (obj) obj->SetActive(active);
+}
+
+void SetLocalScale(GameObject* obj, const Vector3& scale) {
+  if (obj) obj->transform().SetLocalScale(scale);
+}
+
+void SetKinematic(GameObject* obj, bool kinematic) {
+  if (auto* body = obj ? obj->GetComponent<engine::Rigidbody>() : nullptr) body->SetIsKinematic(kinematic);
+}
+
+void SetRendererEnabled(GameObject* obj, bool enabled) {
+  if (!obj) return;
+  for (auto* r : obj->GetComponents<engine::Renderer>()) r->SetEnabled(enabled);
+}
+
+void SetRendererEnabled(std::string_view objectName, bool enabled) {
+  SetRendererEnabled(GameObject::Find(objectName), enabled);
+}
+
+void SetButtonEnabled(std::string_view objectName, bool enabled) {
+  GameObject* obj = GameObject::Find(objectName);
+  if (auto* button = obj ? obj->GetComponent<engine::SpriteButton>() : nullptr) button->SetEnabled(enabled);
+}
+
+void SetTimerAndPauseShown(bool shown) {
+  SetRendererEnabled("TimerText", shown);
+  SetRendererEnabled("TimerBg", shown);
+  SetRendererEnabled("PauseBtn", shown);
+  SetButtonEnabled("PauseBtn", shown);
+}
+
+void SetImageAlpha(GameObject* obj, float alpha) {
+  if (auto* image = obj ? obj->GetComponent<engine::Image>() : nullptr) image->color.a = alpha;
+}
+
+void SetCanvasEnabled(std::string_view objectName, bool enabled) {
+  GameObject* obj = GameObject::Find(objectName);
+  if (auto* canvas = obj ? obj->GetComponent<engine::Canvas>() : nullptr) canvas->SetEnabled(enabled);
+}
+
+void SetBehaviourEnabled(GameObject* obj, std::string_view typeName, bool enabled) {
+  if (!obj) return;
+  for (const auto& c : obj->components())
+    for (const engine::TypeInfo* t = c->typeInfo(); t; t = t->base)
+      if (t->name == typeName) {
+        if (auto* b = dynamic_cast<engine::Behaviour*>(c.get())) b->SetEnabled(enabled);
+        return;
+      }
+}
+
+namespace {
+constexpr std::array<int, 5> kShipGroups = {0, 1, 2, 3, 5};
+constexpr std::array<int, 4> kCannonGroups = {0, 1, 4, 5};
+}  // namespace
+
+std::span<const int> ControlGroups(int controlSet) {
+  if (controlSet == 1) return kShipGroups;
+  if (controlSet == 2) return kCannonGroups;
+  return {};
+}
+
+std::span<const int> ControlGroupsKeepingTheSixth(int controlSet) {
+  const std::span<const int> all = ControlGroups(controlSet);
+  return all.empty() ? all : all.first(all.size() - 1);
+}
+
+void ScaleGroups(const std::vector<Ref<GameObject>>& controls, std::span<const int> groups,
+                 const Vector3& scale) {
+  for (int g : groups) SetLocalScale(At(controls, static_cast<size_t>(g)), scale);
+}
+
+}  // namespace game::scene

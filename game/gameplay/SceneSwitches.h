@@ -1,0 +1,63 @@
+#pragma once
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace game {
+
+/// The small switches every gameplay script throws on scene objects. A missing object, list entry or
+/// component leaves the switch undone; nothing is reported to the player.
+namespace scene {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+/// The entry `index` of a scene-set list, or none past its end.
+inline GameObject* At(const std::vector<Ref<GameObject>>& list, size_t index) {
+  return index < list.size() ? list[index].get() : nullptr;
+}
+
+void SetActive(GameObject* obj, bool active);
+inline void SetActive(const Ref<GameObject>& obj, bool active) {
+  SetActive(obj.get(), active);
+}
+void SetLocalScale(GameObject* obj, const Vector3& scale);
+inline void SetLocalScale(const Ref<GameObject>& obj, const Vector3& scale) {
+  SetLocalScale(obj.get(), scale);
+}
+/// Freezes (true) or releases (false) the object's rigid body.
+void SetKinematic(GameObject* obj, bool kinematic);
+inline void SetKinematic(const Ref<GameObject>& obj, bool kinematic) {
+  SetKinematic(obj.get(), kinematic);
+}
+/// Enables or disables every renderer of the object (mesh, text, sprite).
+void SetRendererEnabled(GameObject* obj, bool enabled);
+void SetRendererEnabled(std::string_view objectName, bool enabled);
+/// The sprite toolkit's button of the object.
+void SetButtonEnabled(std::string_view objectName, bool enabled);
+/// The countdown and the pause button of the HUD: the renderers of "TimerText", "TimerBg" and "PauseBtn" and
+/// the button of "PauseBtn".
+void SetTimerAndPauseShown(bool shown);
+/// Sets the alpha of the object's interface image, keeping its colour.
+void SetImageAlpha(GameObject* obj, float alpha);
+/// The canvas component of the object of that name.
+void SetCanvasEnabled(std::string_view objectName, bool enabled);
+/// Enables or disables a behaviour of the object found by its registered type name (for behaviours of other
+/// subsystems that this one only switches).
+void SetBehaviourEnabled(GameObject* obj, std::string_view typeName, bool enabled);
+
+/// The control groups of a control set (`GameManager.i`): 1 the ship, 2 the cannon, others none.
+std::span<const int> ControlGroups(int controlSet);
+/// The same without the sixth group, as the level-over dialog hides them.
+std::span<const int> ControlGroupsKeepingTheSixth(int controlSet);
+/// Sets the local scale of the listed groups.
+void ScaleGroups(const std::vector<Ref<GameObject>>& controls, std::span<const int> groups,
+                 const Vector3& scale);
+
+}  // namespace scene
+}  // namespace game

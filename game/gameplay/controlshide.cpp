@@ -1,0 +1,170 @@
+#include "game/gameplay/controlshide.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/vehicles/FollowCamera.h"
+#include "engine/vehicles/MiniMap.h"
+#include "engine/vehicles/MiniMapMarker.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/SceneSwitches.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+constexpr float kFadeStep = 0.1f;
+
+GameController* ControllerOfGamePlay() {
+  GameObject* obj = GameObject::Find("GamePlay");
+  return obj ? obj->GetComponent<GameController>() : nullptr;
+}
+
+void SetMarkerVisible(GameObject* obj, bool visible) {
+  if (auto* marker = obj ? obj->GetComponent<engine::MiniMapMarker>() : nullptr) marker->SetVisible(visible);
+}
+}  // namespace
+
+void controlshide::Start() {
+  fir = false;
+  check = false;
+}
+
+void controlshide::Update() {
+  if (!fir) return;
+  const int level = GameManager::Instance().i_CurrentLevel;
+  if (level == 1) scene::SetActive(scene::At(fies, 0), true);
+  if (level == 2 && !check) {
+    check = true;
+    scene::SetActive(scene::At(fies, 1), true);
+    Invoke("fad", 1);
+  }
+}
+
+void controlshide::fire() {
+  fir = true;
+}
+
+void controlshide::shipcontrols() {
+  const int level = GameManager::Instance().i_CurrentLevel;
+  scene::SetTimerAndPauseShown(false);
+  scene::SetKinematic(ship, true);
+  scene::SetActive(topobtn, false);
+  if (level == 1) scene::SetActive(shipbtn, false);
+  scene::SetActive(cam2, false);
+  SetMarkerVisible(scene::At(arr, 0), true);
+  scene::SetActive(map, false);
+  for (size_t k = 0; k < 4; ++k) scene::SetLocalScale(scene::At(controls, k), Vector3::zero());
+  if (level == 7 || level == 10) scene::SetActive(playerbar, false);
+}
+
+void controlshide::toopcontrol() {
+  const int level = GameManager::Instance().i_CurrentLevel;
+  scene::SetTimerAndPauseShown(false);
+  scene::SetKinematic(ship, true);
+  if (level == 1) scene::SetActive(topobtn, false);
+  scene::SetActive(shipbtn, false);
+  scene::SetActive(cam2, false);
+  SetMarkerVisible(scene::At(arr, 0), false);
+  SetMarkerVisible(scene::At(playerarr, 0), false);
+  scene::SetActive(map, false);
+  scene::SetActive(toopcontrols, false);
+  if (level == 7 || level == 10) scene::SetActive(playerbar, false);
+}
+
+void controlshide::wait() {
+  GameManager& g = GameManager::Instance();
+  if (g.gameover || g.time || g.pause) {
+    if (g.check1 == 1) {
+      if (GameController* c = ControllerOfGamePlay()) c->ShowTimeOver();
+      return;
+    }
+    g.check1 = 2;
+  }
+  if (GameController* c = ControllerOfGamePlay()) c->ShowLevelCompleteDialog();
+}
+
+void controlshide::fad() {
+  scene::SetActive(scene::At(ships, 0), false);
+  StartCoroutine(fadeOut());
+}
+
+engine::Routine controlshide::fadeOut() {
+  engine::AudioListener::SetPause(true);
+  scene::SetActive(fadeImg, true);
+  co_await engine::WaitForSeconds(0.15f);
+  tranparancy += kFadeStep;
+  scene::SetImageAlpha(fadeImg.get(), tranparancy);
+  if (tranparancy < 1) {
+    StartCoroutine(fadeOut());
+    co_return;
+  }
+  co_await engine::WaitForSeconds(1);
+  scene::SetActive(came, false);
+  scene::SetActive(ship, false);
+  StartCoroutine(fadeIn());
+}
+
+engine::Routine controlshide::fadeIn() {
+  co_await engine::WaitForSeconds(0.1f);
+  tranparancy1 -= kFadeStep;
+  scene::SetImageAlpha(fadeImg.get(), tranparancy1);
+  if (tranparancy1 > 0) {
+    StartCoroutine(fadeIn());
+    co_return;
+  }
+  GameManager& g = GameManager::Instance();
+  if (!g.FadeProcess) {
+    g.FadeProcess = true;
+    tranparancy = 0;
+    tranparancy1 = 1;
+  }
+  scene::SetActive(fadeImg, false);
+  animation();
+}
+
+void controlshide::animation() {
+  scene::SetActive(ani, true);
+  Invoke("ending", 4);
+}
+
+void controlshide::ending() {
+  GameManager& g = GameManager::Instance();
+  scene::SetActive(ani, false);
+  g.cars = 1;
+  g.i = 1;
+  unhidecontrol();
+  scene::SetActive(boatship, true);
+  if (GameObject* m = map.get())
+    if (auto* miniMap = m->GetComponent<engine::MiniMap>()) miniMap->target = boatship;
+  if (g.i_CurrentLevel == 2) {
+    scene::SetActive(scene::At(arr, 1), true);
+    scene::SetActive(scene::At(arr, 2), true);
+    engine::AudioListener::SetPause(true);
+  } else if (g.i_CurrentLevel == 11) {
+    scene::SetActive(scene::At(arr, 3), true);
+    scene::SetActive(scene::At(arr, 4), true);
+    scene::SetActive(scene::At(arr, 5), true);
+    engine::AudioListener::SetPause(false);
+  }
+}
+
+void controlshide::unhidecontrol() {
+  scene::SetActive(cam1, true);
+  scene::SetActive(cam2, GameManager::Instance().cars == 0);
+  if (GameObject* c = cam1.get())
+    if (auto* follow = c->GetComponent<engine::FollowCamera>()) {
+      follow->target = boatship;
+      follow->distance = 10;
+      follow->height = 3;
+    }
+  scene::SetTimerAndPauseShown(true);
+  scene::SetLocalScale(scene::At(controls, 0), Vector3::one());
+  scene::SetLocalScale(scene::At(controls, 1), Vector3::one());
+  scene::SetLocalScale(scene::At(controls, 2), Vector3(2, 2, 2));
+  scene::SetLocalScale(scene::At(controls, 3), Vector3(2, 2, 2));
+  scene::SetActive(map, true);
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/missions/accdient.h"
+
+#include "engine/physics/Collision.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/SceneSwitches.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+using engine::GameObject;
+
+void accdient::OnCollisionEnter(const engine::Collision& collision) {
+  GameObject* other = collision.gameObject();
+  if (!other || !other->CompareTag("accid")) return;
+  GameManager& g = GameManager::Instance();
+  hide();
+  g.gamewin = true;
+  scene::SetActive(camer, true);
+  other->SetActive(false);
+  scene::SetActive(player, false);
+  g.timer += 5;
+  Invoke("wait", 3);
+}
+
+void accdient::hide() {
+  scene::SetActive(map, false);
+  for (size_t k = 0; k < 4; ++k) scene::SetLocalScale(scene::At(controls, k), engine::Vector3::zero());
+  scene::SetActive(cambtn, false);
+  scene::SetTimerAndPauseShown(false);
+}
+
+void accdient::wait() {
+  GameManager& g = GameManager::Instance();
+  GameObject* obj = GameObject::Find("GamePlay");
+  GameController* controller = obj ? obj->GetComponent<GameController>() : nullptr;
+  if (g.gameover || g.time || g.pause) {
+    if (g.check1 == 1) {
+      if (controller) controller->ShowTimeOver();
+      return;
+    }
+    g.check1 = 2;
+  }
+  if (controller) controller->ShowLevelCompleteDialog();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/missions/characterCollider.h"
+
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/SceneSwitches.h"
+#include "game/state/GameManager.h"
+
+namespace game {
+
+void characterCollider::OnTriggerEnter(engine::Collider& other) {
+  GameManager& g = GameManager::Instance();
+  g.b_IsDialogOpened = false;
+  engine::GameObject& goal = other.gameObject();
+  if (!goal.CompareTag("MissionCollider")) return;
+  const int level = g.i_CurrentLevel;
+  if (level < 3 || level > 8 || goal.name() != "Collider" + std::to_string(level)) return;
+  engine::GameObject* gamePlay = engine::GameObject::Find("GamePlay");
+  GameController* controller = gamePlay ? gamePlay->GetComponent<GameController>() : nullptr;
+  if (controller) {
+    if (level == 8)
+      controller->ShowLevelCompleteDialog();
+    else
+      controller->ShowAnimation();
+  }
+  scene::SetActive(g.LevelRoot(level), false);
+}
+
+}  // namespace game
