@@ -46,7 +46,7 @@ struct Layout {
   std::vector<Body> bodies;
   std::vector<Zone> zones;
   Layout() {
-    std::mt19937 rng(99);
+    std::mt19937 rng(1234);
     std::uniform_real_distribution<float> speed(-4, 4), place(-kYard + 3, kYard - 3);
     for (int i = 0; i < kLoose; ++i) {
       const float x = -kYard + 3 + static_cast<float>(i % 25) * 3.0f;
@@ -55,8 +55,8 @@ struct Layout {
     }
     // The vehicles start in a free row along the far wall.
     for (int i = 0; i < kVehicles; ++i)
-      bodies.push_back({-kYard + 4 + static_cast<float>(i) * 3.8f, 0.5f, kYard - 4, speed(rng), speed(rng), false,
-                        true});
+      bodies.push_back(
+          {-kYard + 4 + static_cast<float>(i) * 3.8f, 0.5f, kYard - 4, speed(rng), speed(rng), false, true});
     for (int i = 0; i < kTriggers; ++i) zones.push_back({place(rng), place(rng)});
   }
 };
@@ -79,21 +79,12 @@ std::vector<Wall> Walls() {
 void Report(benchmark::State& state, btDiscreteDynamicsWorld& world) {
   int awake = 0, contacts = 0;
   for (int i = 0; i < world.getNumCollisionObjects(); ++i)
-    if (world.getCollisionObjectArray()[i]->isActive() && !world.getCollisionObjectArray()[i]->isStaticObject())
+    if (world.getCollisionObjectArray()[i]->isActive() &&
+        !world.getCollisionObjectArray()[i]->isStaticObject())
       ++awake;
   btDispatcher* d = world.getDispatcher();
-  for (int i = 0; i < d->getNumManifolds(); ++i) contacts += d->getManifoldByIndexInternal(i)->getNumContacts();
-  btDispatcher* disp = world.getDispatcher();
-  float ysum = 0; int n = 0; float spin = 0;
-  for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
-    auto* o = world.getCollisionObjectArray()[i];
-    if (o->isStaticObject()) continue;
-    ysum += o->getWorldTransform().getOrigin().y(); ++n;
-    spin += static_cast<btRigidBody*>(o)->getAngularVelocity().length();
-  }
-  state.counters["ymean"] = ysum / n;
-  state.counters["spin"] = spin / n;
-  state.counters["manifolds"] = disp->getNumManifolds();
+  for (int i = 0; i < d->getNumManifolds(); ++i)
+    contacts += d->getManifoldByIndexInternal(i)->getNumContacts();
   state.counters["awake"] = awake;
   state.counters["contacts"] = contacts;
 }
@@ -144,7 +135,6 @@ void BM_EngineFixedStep(benchmark::State& state) {
     rb->SetMass(b.vehicle ? 1000 : 10);
     // Bullet has no spin cap; lifting ours keeps the two worlds simulating the same motion.
     rb->SetMaxAngularVelocity(1000);
-    rb->SetAngularDrag(0);
     if (b.vehicle) o->AddComponent<Bumper>();
     rb->SetVelocity({b.vx, 0, b.vz});
   }
@@ -159,7 +149,11 @@ void BM_EngineFixedStep(benchmark::State& state) {
   // differences two separate simulations drift into.
   state.counters["over_own_bullet"] = total / (physics->world().bulletSeconds() - bulletBefore);
 }
-BENCHMARK(BM_EngineFixedStep)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_EngineFixedStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kSteps)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 void BM_BareBulletStep(benchmark::State& state) {
   btDefaultCollisionConfiguration config;
@@ -186,7 +180,9 @@ void BM_BareBulletStep(benchmark::State& state) {
   const Layout layout;
   std::vector<std::unique_ptr<btRigidBody>> bodies;
   for (const Body& b : layout.bodies) {
-    btCollisionShape* shape = b.sphere ? static_cast<btCollisionShape*>(&ball) : b.vehicle ? &vehicle : &crate;
+    btCollisionShape* shape = b.sphere    ? static_cast<btCollisionShape*>(&ball)
+                              : b.vehicle ? &vehicle
+                                          : &crate;
     const float mass = b.vehicle ? 1000 : 10;
     btVector3 inertia;
     shape->calculateLocalInertia(mass, inertia);
@@ -197,7 +193,7 @@ void BM_BareBulletStep(benchmark::State& state) {
     body->setRestitution(1);
     body->setSleepingThresholds(0.1f, 0.1f);
     // The engine's default angular drag of 0.05, in Bullet's terms.
-    body->setDamping(0, 0);
+    body->setDamping(0, 1 - std::pow(1 + 0.05f * kDt, -1 / kDt));
     body->setLinearVelocity(btVector3(b.vx, 0, b.vz));
     world.addRigidBody(body.get());
     bodies.push_back(std::move(body));
@@ -208,7 +204,11 @@ void BM_BareBulletStep(benchmark::State& state) {
   for (auto& b : bodies) world.removeRigidBody(b.get());
   for (auto& o : objects) world.removeCollisionObject(o.get());
 }
-BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_BareBulletStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kSteps)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -120,7 +120,12 @@ void Engine::RunScene(std::unique_ptr<Scene> scene) {
   old->running_ = false;
   old.reset();
   active_->running_ = true;
-  for (size_t i = 0; i < active_->roots_.size(); ++i) active_->roots_[i]->RefreshActivity(true);
+  // An Awake may move its root to the persistent set (DontDestroyOnLoad): walk a snapshot of the roots.
+  std::vector<Ref<GameObject>> roots;
+  roots.reserve(active_->roots_.size());
+  for (auto& r : active_->roots_) roots.emplace_back(r.get());
+  for (auto& r : roots)
+    if (GameObject* root = r.get()) root->RefreshActivity(true);
 }
 
 // Runs OnDisable and OnDestroy below `obj` and marks it, before the objects are freed.

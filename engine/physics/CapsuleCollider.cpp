@@ -31,7 +31,8 @@ void CapsuleCollider::SetCenter(const Vector3& value) {
 
 void CapsuleCollider::SetRadius(float value) {
   if (auto error = CheckRadius(value)) {
-    Debug::LogError("'{}': CapsuleCollider {}; kept {}", owner() ? gameObject().name() : "?", *error, radius_);
+    Debug::LogError("'{}': CapsuleCollider {}; kept {}", owner() ? gameObject().name() : "?", *error,
+                    radius_);
     return;
   }
   radius_ = value;
@@ -40,7 +41,8 @@ void CapsuleCollider::SetRadius(float value) {
 
 void CapsuleCollider::SetHeight(float value) {
   if (auto error = CheckHeight(value)) {
-    Debug::LogError("'{}': CapsuleCollider {}; kept {}", owner() ? gameObject().name() : "?", *error, height_);
+    Debug::LogError("'{}': CapsuleCollider {}; kept {}", owner() ? gameObject().name() : "?", *error,
+                    height_);
     return;
   }
   height_ = value;
@@ -49,7 +51,8 @@ void CapsuleCollider::SetHeight(float value) {
 
 void CapsuleCollider::SetDirection(int value) {
   if (auto error = CheckDirection(value)) {
-    Debug::LogError("'{}': CapsuleCollider {}; kept {}", owner() ? gameObject().name() : "?", *error, direction_);
+    Debug::LogError("'{}': CapsuleCollider {}; kept {}", owner() ? gameObject().name() : "?", *error,
+                    direction_);
     return;
   }
   direction_ = value;

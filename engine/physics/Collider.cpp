@@ -46,7 +46,8 @@ void Collider::SetIsTrigger(bool value) {
 
 void Collider::SetFriction(float value) {
   if (!(value >= 0)) {
-    Debug::LogError("'{}': friction must be zero or more; kept {}", owner() ? gameObject().name() : "?", friction_);
+    Debug::LogError("'{}': friction must be zero or more; kept {}", owner() ? gameObject().name() : "?",
+                    friction_);
     return;
   }
   friction_ = value;

@@ -25,7 +25,8 @@ bool ValidLayer(int layer) {
 }
 
 bool HitTriggers(QueryTriggerInteraction q) {
-  return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
+  return q == QueryTriggerInteraction::Collide ||
+         (q == QueryTriggerInteraction::UseGlobal && Physics::queriesHitTriggers);
 }
 
 }  // namespace
@@ -76,12 +77,13 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
                                  HitTriggers(triggers), nullptr, nullptr);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> hits;
   if (PhysicsSystem* s = PhysicsSystem::Current())
-    s->world().Raycast(origin, direction, maxDistance, static_cast<uint32_t>(layerMask), HitTriggers(triggers),
-                       nullptr, &hits);
+    s->world().Raycast(origin, direction, maxDistance, static_cast<uint32_t>(layerMask),
+                       HitTriggers(triggers), nullptr, &hits);
   return hits;
 }
 

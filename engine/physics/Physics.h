@@ -23,8 +23,8 @@ struct Physics {
   /// Whether ray tests report triggers when a query says UseGlobal.
   static inline bool queriesHitTriggers = true;
 
-  /// Whether objects on layers `a` and `b` pass through each other (both ways); takes effect at once, also for
-  /// bodies already touching.
+  /// Whether objects on layers `a` and `b` pass through each other (both ways); takes effect at once, also
+  /// for bodies already touching.
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
   static bool GetIgnoreLayerCollision(int a, int b);
   /// Bit mask of the layers that layer `layer` collides with.
@@ -41,10 +41,10 @@ struct Physics {
                       int layerMask = kDefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   /// Every collider along the ray, nearest first.
-  static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                            float maxDistance = Mathf::Infinity,
-                                            int layerMask = kDefaultRaycastLayers,
-                                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  static std::vector<RaycastHit> RaycastAll(
+      const Vector3& origin, const Vector3& direction, float maxDistance = Mathf::Infinity,
+      int layerMask = kDefaultRaycastLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   /// Back to the start-up settings (gravity, layer matrix, trigger queries); the tests' fresh start.
   static void Reset();

@@ -109,7 +109,8 @@ void Rigidbody::SetDrag(float value) {
 
 void Rigidbody::SetAngularDrag(float value) {
   if (auto error = CheckDrag("angularDrag", value)) {
-    Debug::LogError("'{}': {}; kept {}", owner() ? gameObject().name() : std::string("?"), *error, angularDrag_);
+    Debug::LogError("'{}': {}; kept {}", owner() ? gameObject().name() : std::string("?"), *error,
+                    angularDrag_);
     return;
   }
   angularDrag_ = value;
@@ -231,10 +232,18 @@ Quaternion Rigidbody::rotation() const {
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (kinematic_) return;
   switch (mode) {
-    case ForceMode::Force: pendingAcceleration_ += force / mass_; break;
-    case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-    case ForceMode::Impulse: pendingVelocityChange_ += force / mass_; break;
-    case ForceMode::VelocityChange: pendingVelocityChange_ += force; break;
+    case ForceMode::Force:
+      pendingAcceleration_ += force / mass_;
+      break;
+    case ForceMode::Acceleration:
+      pendingAcceleration_ += force;
+      break;
+    case ForceMode::Impulse:
+      pendingVelocityChange_ += force / mass_;
+      break;
+    case ForceMode::VelocityChange:
+      pendingVelocityChange_ += force;
+      break;
   }
   hasPending_ = true;
   wantsSleep_ = false;
@@ -248,10 +257,18 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   if (kinematic_) return;
   switch (mode) {
-    case ForceMode::Force: pendingTorque_ += torque; break;
-    case ForceMode::Acceleration: pendingAngularAcceleration_ += torque; break;
-    case ForceMode::Impulse: pendingTorqueImpulse_ += torque; break;
-    case ForceMode::VelocityChange: pendingAngularVelocityChange_ += torque; break;
+    case ForceMode::Force:
+      pendingTorque_ += torque;
+      break;
+    case ForceMode::Acceleration:
+      pendingAngularAcceleration_ += torque;
+      break;
+    case ForceMode::Impulse:
+      pendingTorqueImpulse_ += torque;
+      break;
+    case ForceMode::VelocityChange:
+      pendingAngularVelocityChange_ += torque;
+      break;
   }
   hasPending_ = true;
   wantsSleep_ = false;

@@ -27,7 +27,8 @@ struct FieldCodec<RigidbodyConstraints> {
   }};
 
   static RigidbodyConstraints One(const nlohmann::json& j) {
-    if (!j.is_string()) throw FieldError("expected the name of a constraint, got " + std::string(j.type_name()));
+    if (!j.is_string())
+      throw FieldError("expected the name of a constraint, got " + std::string(j.type_name()));
     const auto& name = j.get_ref<const std::string&>();
     for (const auto& [n, v] : names)
       if (n == name) return v;
@@ -38,7 +39,8 @@ struct FieldCodec<RigidbodyConstraints> {
   static void Read(const nlohmann::json& j, RigidbodyConstraints& v, FieldContext&) {
     if (j.is_number_integer()) {
       const auto bits = j.get<long long>();
-      if (bits < 0 || (static_cast<unsigned long long>(bits) & ~static_cast<unsigned long long>(RigidbodyConstraints::FreezeAll)))
+      if (bits < 0 || (static_cast<unsigned long long>(bits) &
+                       ~static_cast<unsigned long long>(RigidbodyConstraints::FreezeAll)))
         throw FieldError("constraint bits " + std::to_string(bits) + " are not frozen axes (2 to 64)");
       v = static_cast<RigidbodyConstraints>(bits);
       return;

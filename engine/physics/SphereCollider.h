@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// A ball collider of `radius` around `center` (local space); scaled by the largest axis of the object's scale.
+/// A ball collider of `radius` around `center` (local space); scaled by the largest axis of the object's
+/// scale.
 class SphereCollider : public Collider {
  public:
   SphereCollider() : Collider(Shape::Sphere) {}

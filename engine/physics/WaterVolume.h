@@ -13,12 +13,12 @@ namespace physics_detail {
 class PhysicsWorld;
 }
 
-/// A box of still water (`center`, `size` in the object's space). Every fixed step it lifts the dynamic bodies
-/// that reach into it, in proportion to how deep each part of them is under the surface, and slows them with
-/// water drag in proportion to how much of them is under. A body floats where the water it displaces weighs as
-/// much as it does: the submerged share of its height settles at (body mass / collider volume) / `density`.
-/// Buoyancy is summed over eight cells of each solid collider's box, each pushed up at the middle of its part
-/// under water, so a wide hull rights itself.
+/// A box of still water (`center`, `size` in the object's space). Every fixed step it lifts the dynamic
+/// bodies that reach into it, in proportion to how deep each part of them is under the surface, and slows
+/// them with water drag in proportion to how much of them is under. A body floats where the water it
+/// displaces weighs as much as it does: the submerged share of its height settles at (body mass / collider
+/// volume) / `density`. Buoyancy is summed over eight cells of each solid collider's box, each pushed up at
+/// the middle of its part under water, so a wide hull rights itself.
 class WaterVolume : public Behaviour {
  public:
   Vector3 center() const { return center_; }

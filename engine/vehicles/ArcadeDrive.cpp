@@ -114,7 +114,6 @@ float ArcadeDrive::DriveSpeed(float vf, const Settings& s, const Input& in, floa
 void ArcadeDrive::Step(Rigidbody& body, const Settings& s, const Input& in, float dt) {
   if (body.isKinematic() || dt <= 0) {
     grounded_ = false;
-    driven_ = 0;
     touched_.fill(false);
     return;
   }
@@ -136,7 +135,6 @@ void ArcadeDrive::Step(Rigidbody& body, const Settings& s, const Input& in, floa
     tilt = tilt - ahead * Vector3::Dot(tilt, ahead) + lean * s.rollHoldRate;
   }
   if (!grounded_) {
-    driven_ = 0;
     body.SetAngularVelocity({tilt.x, w.y, tilt.z});
     return;
   }
@@ -146,15 +144,7 @@ void ArcadeDrive::Step(Rigidbody& body, const Settings& s, const Input& in, floa
   const Vector3 v = body.velocity();
   float vf = Vector3::Dot(v, heading);
   float vs = Vector3::Dot(v, side);
-  // The water's drag acts after the drive in each step and would hold a boat well below its cap; what it
-  // took in the last step is given back up front, a little short so the cap is never passed.
-  float keep = 1;
-  if (s.floats && Mathf::Abs(driven_) > 0.5f && vf * driven_ > 0)
-    keep = 1 - 0.98f * Mathf::Clamp(1 - vf / driven_, 0.0f, 0.1f);
   vf = DriveSpeed(vf, s, in, dt);
-  const bool pushing = in.throttle > 0 && in.brake <= 0;
-  if (pushing) vf /= keep;
-  driven_ = pushing ? vf : 0.0f;
   vs /= 1 + std::max(0.0f, s.grip) * dt;
   body.SetVelocity(heading * vf + side * vs + up * v.y);
 

@@ -76,7 +76,6 @@ class ArcadeDrive {
   static float DriveSpeed(float vf, const Settings& s, const Input& in, float dt);
 
   bool grounded_ = false;
-  float driven_ = 0;  // forward speed the drive set in the last step, 0 when it was not pushing
   // Whether each wheel touched last step and how far it was compressed: a ray slipping through a seam of a
   // triangle road for one step keeps its wheel on the ground.
   std::array<bool, kMaxWheels> touched_{};

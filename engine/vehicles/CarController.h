@@ -33,7 +33,9 @@ struct EnumNames<CraftKind> {
 /// brake it to a stop, and turn it. Land craft ride on ray-tested wheel points at a ride height; boats float
 /// on a WaterVolume and are held upright. The engine, brake and crash sounds follow the speed every frame.
 ///
-/// Speeds (`maxspeed`, `speed()`, `SetSpeed`) are in km/h; handling rates are in metres and seconds.
+/// Speeds (`maxspeed`, `speed()`, `SetSpeed`) are in km/h; handling rates are in metres and seconds. On water
+/// the water's drag takes its share after the drive in each step, so a boat runs a little under its cap, and
+/// well under it when its `acceleration` is weak against that drag.
 class CarController : public Behaviour {
  public:
   CraftKind kind = CraftKind::Land;

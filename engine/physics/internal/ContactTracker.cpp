@@ -62,7 +62,8 @@ void ContactTracker::AddContact(const ColliderRec& x, const ColliderRec& y, cons
   const uint64_t b = swap ? x.id : y.id;
   // Points of one manifold arrive together: extend the record they started.
   Touch* t = nullptr;
-  if (!current_.empty() && current_.back().a == a && current_.back().b == b && current_.back().kind == kCollision)
+  if (!current_.empty() && current_.back().a == a && current_.back().b == b &&
+      current_.back().kind == kCollision)
     t = &current_.back();
   if (!t) {
     t = &current_.emplace_back();
@@ -80,8 +81,9 @@ void ContactTracker::AddContact(const ColliderRec& x, const ColliderRec& y, cons
     t->contacts[static_cast<size_t>(t->count++)] = c;
   } else {
     // Keep the deepest points.
-    auto worst = std::max_element(t->contacts.begin(), t->contacts.end(),
-                                  [](const Contact& p, const Contact& q) { return p.separation < q.separation; });
+    auto worst =
+        std::max_element(t->contacts.begin(), t->contacts.end(),
+                         [](const Contact& p, const Contact& q) { return p.separation < q.separation; });
     if (c.separation < worst->separation) *worst = c;
   }
 }
@@ -94,8 +96,9 @@ void ContactTracker::Merge(Touch& into, const Touch& from) {
       into.contacts[static_cast<size_t>(into.count++)] = c;
       continue;
     }
-    auto worst = std::max_element(into.contacts.begin(), into.contacts.end(),
-                                  [](const Contact& p, const Contact& q) { return p.separation < q.separation; });
+    auto worst =
+        std::max_element(into.contacts.begin(), into.contacts.end(),
+                         [](const Contact& p, const Contact& q) { return p.separation < q.separation; });
     if (c.separation < worst->separation) *worst = c;
   }
 }
@@ -197,15 +200,27 @@ void ContactTracker::DeliverTo(GameObject* target, const Event& e, bool asA) {
     Collider& otherCollider = *other.collider;
     if (t.kind == kTrigger) {
       switch (e.phase) {
-        case kEnter: b->OnTriggerEnter(otherCollider); break;
-        case kStay: b->OnTriggerStay(otherCollider); break;
-        case kExit: b->OnTriggerExit(otherCollider); break;
+        case kEnter:
+          b->OnTriggerEnter(otherCollider);
+          break;
+        case kStay:
+          b->OnTriggerStay(otherCollider);
+          break;
+        case kExit:
+          b->OnTriggerExit(otherCollider);
+          break;
       }
     } else {
       switch (e.phase) {
-        case kEnter: b->OnCollisionEnter(collision); break;
-        case kStay: b->OnCollisionStay(collision); break;
-        case kExit: b->OnCollisionExit(collision); break;
+        case kEnter:
+          b->OnCollisionEnter(collision);
+          break;
+        case kStay:
+          b->OnCollisionStay(collision);
+          break;
+        case kExit:
+          b->OnCollisionExit(collision);
+          break;
       }
     }
   }

@@ -80,8 +80,8 @@ class ContactTracker {
   void DeliverTo(GameObject* target, const Event& e, bool asA);
 
   std::vector<Touch> current_;
-  std::vector<Touch> previous_;     ///< last step's records; the pairs are those listed in previousKept_
-  std::vector<uint32_t> kept_;      ///< this step's pairs, as indices into current_, in key order
+  std::vector<Touch> previous_;  ///< last step's records; the pairs are those listed in previousKept_
+  std::vector<uint32_t> kept_;   ///< this step's pairs, as indices into current_, in key order
   std::vector<uint32_t> previousKept_;
   std::vector<std::pair<Key, uint32_t>> order_;
   std::vector<Event> events_;

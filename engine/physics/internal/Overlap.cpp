@@ -36,7 +36,8 @@ bool Describe(const btCollisionShape& s, const btTransform& t, Primitive& out) {
       out.radius = c.getRadius();
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -77,7 +78,8 @@ btScalar SegmentSegment2(const btVector3& p1, const btVector3& q1, const btVecto
 }
 
 btVector3 ClampToBox(const btVector3& p, const btVector3& h) {
-  return {std::clamp(p.x(), -h.x(), h.x()), std::clamp(p.y(), -h.y(), h.y()), std::clamp(p.z(), -h.z(), h.z())};
+  return {std::clamp(p.x(), -h.x(), h.x()), std::clamp(p.y(), -h.y(), h.y()),
+          std::clamp(p.z(), -h.z(), h.z())};
 }
 
 // A segment with a radius against a box: alternate between the closest point of the box and of the segment,

@@ -56,7 +56,8 @@ bool LayersCollide(int a, int b) {
   return ((Physics::LayerCollisionMask(a) >> b) & 1u) != 0;
 }
 
-// Solid pairs need a dynamic body on one side; triggers never pair in Bullet (they are tested after the step).
+// Solid pairs need a dynamic body on one side; triggers never pair in Bullet (they are tested after the
+// step).
 bool SolidsPair(const Participant& a, const Participant& b) {
   if (a.trigger || b.trigger) return false;
   if (!LayersCollide(a.layer, b.layer)) return false;
@@ -70,10 +71,14 @@ Vector3 Abs(const Vector3& v) {
 // Where the collider's shape sits in its object's local space.
 Vector3 ShapeOffset(const Collider& c) {
   switch (c.shape()) {
-    case Collider::Shape::Box: return static_cast<const BoxCollider&>(c).center();
-    case Collider::Shape::Sphere: return static_cast<const SphereCollider&>(c).center();
-    case Collider::Shape::Capsule: return static_cast<const CapsuleCollider&>(c).center();
-    case Collider::Shape::Mesh: return {};
+    case Collider::Shape::Box:
+      return static_cast<const BoxCollider&>(c).center();
+    case Collider::Shape::Sphere:
+      return static_cast<const SphereCollider&>(c).center();
+    case Collider::Shape::Capsule:
+      return static_cast<const CapsuleCollider&>(c).center();
+    case Collider::Shape::Mesh:
+      return {};
   }
   return {};
 }
@@ -95,7 +100,8 @@ btVector3 AngularFactor(RigidbodyConstraints c) {
 
 // Pose of `obj` relative to `ancestor`, composed from local values only, so it does not drift while the
 // ancestor moves.
-void ChainTo(const GameObject& obj, const GameObject& ancestor, Vector3& pos, Quaternion& rot, Vector3& scale) {
+void ChainTo(const GameObject& obj, const GameObject& ancestor, Vector3& pos, Quaternion& rot,
+             Vector3& scale) {
   pos = {};
   rot = Quaternion::identity();
   scale = Vector3::one();
@@ -134,7 +140,8 @@ struct WakeProxies : btBroadphaseAabbCallback {
   const btCollisionObject* self = nullptr;
   bool process(const btBroadphaseProxy* proxy) override {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (o != self && o->getInternalType() == btCollisionObject::CO_RIGID_BODY && !o->isStaticOrKinematicObject())
+    if (o != self && o->getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+        !o->isStaticOrKinematicObject())
       o->activate(true);
     return true;
   }
@@ -179,8 +186,9 @@ struct RayTest : btCollisionWorld::RayResultCallback {
     return true;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n = normalInWorldSpace
+                            ? r.m_hitNormalLocal
+                            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     // A hit whose normal faces along the ray is the ray leaving a shape it started in: not a hit.
     if (n.dot(delta) >= 0) return m_closestHitFraction;
     const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -528,8 +536,9 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
       if (!m->leftOut)
         Debug::LogError(
             "'{}': a MeshCollider is left out of the body of '{}': {}", c.gameObject().name(), o.name(),
-            rb.isKinematic() ? "it must be the body's only solid collider"
-                             : "a dynamic body cannot hold one (make the body kinematic or use another collider)");
+            rb.isKinematic()
+                ? "it must be the body's only solid collider"
+                : "a dynamic body cannot hold one (make the body kinematic or use another collider)");
       m->leftOut = true;
       continue;
     }
@@ -575,7 +584,8 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
     shape = b.empty.get();
   } else {
     b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
-    for (const Part& part : parts) b.compound->addChildShape(ToBt(part.pos - com, part.rot), part.rec->shape.get());
+    for (const Part& part : parts)
+      b.compound->addChildShape(ToBt(part.pos - com, part.rot), part.rec->shape.get());
     shape = b.compound.get();
   }
 
@@ -618,7 +628,8 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
   }
   btRigidBody& body = *b.body;
   // setMassProps marks a massless body static; a kinematic body must stay kinematic only.
-  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int flags = body.getCollisionFlags() &
+              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   body.setCollisionFlags(flags);
   body.setDamping(0, 0);
@@ -763,7 +774,8 @@ void PhysicsWorld::SyncBeforeStep() {
       Vector3 cp, cs;
       Quaternion cq;
       ChainTo(co, o, cp, cq, cs);
-      if (!Same(cp, m->chainPos) || !Same(cq, m->chainRot) || !Same(cs, m->chainScale)) b.dirty = dirty_ = true;
+      if (!Same(cp, m->chainPos) || !Same(cq, m->chainRot) || !Same(cs, m->chainScale))
+        b.dirty = dirty_ = true;
     }
     if (b.dirty) continue;
     const Vector3 p = t.position();
@@ -820,8 +832,9 @@ void PhysicsWorld::ApplyWater(BodyRec& b, btVector3& force, btVector3& torque) {
     for (const FloatPoint& fp : b.floatPoints) {
       const btVector3 c = pose * fp.centre;
       // Half the cell's height in the world, and the share of it under the surface.
-      const float half = std::max(1e-4f, std::fabs(vertical.dot(fp.axes[0])) + std::fabs(vertical.dot(fp.axes[1])) +
-                                              std::fabs(vertical.dot(fp.axes[2])));
+      const float half =
+          std::max(1e-4f, std::fabs(vertical.dot(fp.axes[0])) + std::fabs(vertical.dot(fp.axes[1])) +
+                              std::fabs(vertical.dot(fp.axes[2])));
       const float under = std::min(1.0f, (surface - c.y()) / (2 * half) + 0.5f);
       if (under <= 0) continue;
       const btVector3 low = c - btVector3(0, half, 0);
@@ -865,8 +878,8 @@ void PhysicsWorld::ApplyForces(float dt) {
     btVector3 waterForce(0, 0, 0), waterTorque(0, 0, 0);
     ApplyWater(b, waterForce, waterTorque);
     // Drag divides the whole step's change: v' = (v + a dt) / (1 + drag dt). Velocity changes are made here;
-    // forces go through Bullet's own accumulator, scaled down by the same factor, so that the solver sees them
-    // as forces (a body resting on a bouncy floor must not bounce on its own weight).
+    // forces go through Bullet's own accumulator, scaled down by the same factor, so that the solver sees
+    // them as forces (a body resting on a bouncy floor must not bounce on its own weight).
     const float linearScale = 1 / ((1 + rb.drag() * dt) * (1 + b.waterLinearDrag * dt));
     const float angularScale = 1 / ((1 + rb.angularDrag() * dt) * (1 + b.waterAngularDrag * dt));
     btVector3 force = waterForce;
@@ -964,13 +977,15 @@ void PhysicsWorld::CollectTriggers() {
       if (shape->isCompound()) {
         const auto* compound = static_cast<const btCompoundShape*>(shape);
         for (int i = 0; i < compound->getNumChildShapes() && !unknown; ++i) {
-          const Touching t = PrimitivesOverlap(*r.shape, r.object->getWorldTransform(), *compound->getChildShape(i),
-                                               o->getWorldTransform() * compound->getChildTransform(i));
+          const Touching t =
+              PrimitivesOverlap(*r.shape, r.object->getWorldTransform(), *compound->getChildShape(i),
+                                o->getWorldTransform() * compound->getChildTransform(i));
           unknown = t == Touching::Unknown;
           if (t == Touching::Yes && test.count < 8) test.found[test.count++] = i;
         }
       } else {
-        const Touching t = PrimitivesOverlap(*r.shape, r.object->getWorldTransform(), *shape, o->getWorldTransform());
+        const Touching t =
+            PrimitivesOverlap(*r.shape, r.object->getWorldTransform(), *shape, o->getWorldTransform());
         unknown = t == Touching::Unknown;
         if (t == Touching::Yes) test.found[test.count++] = -1;
       }
@@ -1005,8 +1020,9 @@ void PhysicsWorld::Step(float dt) {
 
 // ---- queries
 
-bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
-                           bool hitTriggers, RaycastHit* closest, std::vector<RaycastHit>* all) {
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                           uint32_t layerMask, bool hitTriggers, RaycastHit* closest,
+                           std::vector<RaycastHit>* all) {
   const Vector3 dir = direction.normalized();
   if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
   // Code may have moved things since the last step; catch up once per frame and step.

@@ -25,8 +25,8 @@ struct BodyRec;
 /// as an object of its own (static solids and all triggers).
 struct ColliderRec {
   Collider* collider = nullptr;
-  uint64_t id = 0;     ///< fresh each time the collider enters the world; events are keyed by it
-  size_t index = 0;    ///< place in the world's list
+  uint64_t id = 0;          ///< fresh each time the collider enters the world; events are keyed by it
+  size_t index = 0;         ///< place in the world's list
   BodyRec* body = nullptr;  ///< the body it belongs to (solid) or moves with (trigger)
   bool trigger = false;
   bool built = false;

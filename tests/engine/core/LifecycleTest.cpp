@@ -158,5 +158,21 @@ TEST_F(Lifecycle, PersistentObjectsSurviveASceneSwitchOthersAreDestroyed) {
   EXPECT_EQ(GameObject::Find("keep"), keep);
 }
 
+struct KeepsItself : Behaviour {
+  void Awake() override { DontDestroyOnLoad(&gameObject()); }
+};
+
+TEST_F(Lifecycle, ARootMadePersistentInItsAwakeDoesNotHideTheNextRootFromItsHooks) {
+  auto scene = world.engine().NewScene("next", 1);
+  GameObject* keeper = world.engine().CreateGameObject("keeper", nullptr, scene.get());
+  keeper->AddComponent<KeepsItself>();
+  Probe::nextLabel = "after";
+  world.engine().CreateGameObject("after", nullptr, scene.get())->AddComponent<Probe>();
+  Probe::nextLabel = "p";
+  world.engine().RunScene(std::move(scene));
+  EXPECT_EQ(Take(), (Journal{"after.Awake", "after.OnEnable"}));
+  EXPECT_EQ(keeper->scene(), &world.engine().persistentScene());
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -13,7 +13,8 @@ TEST_F(PhysicsTest, CollisionReachesBothSidesWithNormalsPointingAtEachReceiver) 
   const auto crateEnter = Lines("Crate.CollisionEnter(Ground)");
   ASSERT_EQ(crateEnter.size(), 1u);
   const std::string step = crateEnter[0].substr(crateEnter[0].find('@'));
-  EXPECT_EQ(Lines("Ground.CollisionEnter(Crate)"), std::vector<std::string>{"Ground.CollisionEnter(Crate)" + step});
+  EXPECT_EQ(Lines("Ground.CollisionEnter(Crate)"),
+            std::vector<std::string>{"Ground.CollisionEnter(Crate)" + step});
   EXPECT_FALSE(Lines("Crate.CollisionStay(Ground)@60").empty());
 
   const Collision& onCrate = crateEars->collisions.front();
@@ -181,7 +182,8 @@ TEST_F(PhysicsTest, SolidTurnedTriggerLetsTheBodyThroughWithExitThenEnter) {
   ASSERT_FALSE(Lines("Crate.CollisionStay(Floor)@5").empty());
   floor->GetComponent<Collider>()->SetIsTrigger(true);
   Steps(1);
-  EXPECT_EQ(Lines("@6"), (std::vector<std::string>{"Crate.CollisionExit(Floor)@6", "Crate.TriggerEnter(Floor)@6"}));
+  EXPECT_EQ(Lines("@6"),
+            (std::vector<std::string>{"Crate.CollisionExit(Floor)@6", "Crate.TriggerEnter(Floor)@6"}));
   Steps(40);
   EXPECT_LT(crate->transform().position().y, -2.0f);
   EXPECT_EQ(Lines("Crate.TriggerExit(Floor)").size(), 1u);

@@ -30,16 +30,19 @@ TEST_P(FixedSteps, TenFramesRunTheStepsTheirScaledTimeHolds) {
   EXPECT_EQ(PhysicsStep(), c.steps);
   EXPECT_EQ(counter->fixedUpdates, c.steps);
   // Each step is a whole fixed step of physics, whatever the frame time.
-  EXPECT_NEAR(crate->GetComponent<Rigidbody>()->velocity().y, -9.81f * kDt * static_cast<float>(c.steps), 1e-3f);
+  EXPECT_NEAR(crate->GetComponent<Rigidbody>()->velocity().y, -9.81f * kDt * static_cast<float>(c.steps),
+              1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimesAndScales, FixedSteps,
-                         ::testing::Values(StepCase{0.03f, 1, 10}, StepCase{0.03f, 0.5f, 5}, StepCase{0.03f, 0, 0},
-                                           StepCase{0.016f, 1, 5}, StepCase{0.016f, 0.5f, 2}, StepCase{0.016f, 0, 0},
-                                           StepCase{0.1f, 1, 33}, StepCase{0.1f, 0.5f, 16}, StepCase{0.1f, 0, 0}),
+                         ::testing::Values(StepCase{0.03f, 1, 10}, StepCase{0.03f, 0.5f, 5},
+                                           StepCase{0.03f, 0, 0}, StepCase{0.016f, 1, 5},
+                                           StepCase{0.016f, 0.5f, 2}, StepCase{0.016f, 0, 0},
+                                           StepCase{0.1f, 1, 33}, StepCase{0.1f, 0.5f, 16},
+                                           StepCase{0.1f, 0, 0}),
                          [](const auto& info) {
-                           return "Frame" + std::to_string(static_cast<int>(info.param.frame * 1000)) + "Scale" +
-                                  std::to_string(static_cast<int>(info.param.scale * 10));
+                           return "Frame" + std::to_string(static_cast<int>(info.param.frame * 1000)) +
+                                  "Scale" + std::to_string(static_cast<int>(info.param.scale * 10));
                          });
 
 TEST_F(PhysicsTest, LongFramesAreCutToMaximumDeltaTime) {

@@ -105,7 +105,8 @@ TEST_P(ForceModes, OneCallChangesVelocityByItsRule) {
   EXPECT_NEAR(rb->velocity().x, GetParam().expected, 1e-4f);
   // Torque follows the same rule through the inertia (1/3 kg m^2 about y for this box), except the
   // acceleration and velocity modes, which ignore it.
-  const bool ignoresInertia = GetParam().mode == ForceMode::Acceleration || GetParam().mode == ForceMode::VelocityChange;
+  const bool ignoresInertia =
+      GetParam().mode == ForceMode::Acceleration || GetParam().mode == ForceMode::VelocityChange;
   const float scale = ignoresInertia ? 1.0f : 6.0f;  // (1 / inertia) / (1 / mass)
   EXPECT_NEAR(rb->angularVelocity().y, std::min(7.0f, GetParam().expected * scale), 1e-3f);
 }
@@ -191,10 +192,9 @@ TEST_P(Drag, SlowsACoastingBodyByTheStepFactorAndCapsTheFallAtGravityOverDrag) {
   EXPECT_NEAR(fall->velocity().y, -9.81f / drag, 1e-3f * 9.81f / drag);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, Drag, ::testing::Values(0.0f, 0.5f, 5.0f, 20.0f),
-                         [](const auto& info) {
-                           return "Drag" + std::to_string(static_cast<int>(info.param * 10));
-                         });
+INSTANTIATE_TEST_SUITE_P(Values, Drag, ::testing::Values(0.0f, 0.5f, 5.0f, 20.0f), [](const auto& info) {
+  return "Drag" + std::to_string(static_cast<int>(info.param * 10));
+});
 
 TEST_F(PhysicsTest, AngularDragSlowsSpinByTheSameRule) {
   GameObject* o = Box("Wheel", {0, 0, 0}, {1, 1, 1}, Kind::Dynamic);
@@ -273,6 +273,32 @@ TEST_F(PhysicsTest, CentreOfMassFollowsTheCollidersUnlessSet) {
   rb->SetCenterOfMass({0, 0, 0});
   Steps(1);
   EXPECT_EQ(rb->worldCenterOfMass(), o->transform().position());
+}
+
+}  // namespace engine::test
+
+namespace engine::test {
+
+// Gravity goes in as a force, not as speed the body already has, so a body resting on a bouncy floor does not
+// bounce on its own weight; a dropped one still bounces.
+TEST_F(PhysicsTest, BouncyBodiesRestOnABouncyFloorAndBounceWhenDropped) {
+  GameObject* floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 40}, Kind::Static);
+  floor->GetComponent<Collider>()->SetBounciness(1);
+  GameObject* resting = Box("Resting", {0, 0.5f, 0}, {1, 1, 1}, Kind::Dynamic);
+  resting->GetComponent<Collider>()->SetBounciness(1);
+  GameObject* ball = Sphere("Ball", {10, 3, 0}, 0.5f, Kind::Dynamic);
+  ball->GetComponent<Collider>()->SetBounciness(1);
+  float highestAfterBounce = 0;
+  bool bounced = false;
+  for (int i = 0; i < 150; ++i) {
+    Steps(1);
+    const float vy = ball->GetComponent<Rigidbody>()->velocity().y;
+    if (vy > 0) bounced = true;
+    if (bounced) highestAfterBounce = std::max(highestAfterBounce, ball->transform().position().y);
+  }
+  EXPECT_NEAR(resting->transform().position().y, 0.5f, 0.01f);
+  EXPECT_TRUE(resting->GetComponent<Rigidbody>()->IsSleeping());
+  EXPECT_GT(highestAfterBounce, 2.0f);
 }
 
 }  // namespace engine::test

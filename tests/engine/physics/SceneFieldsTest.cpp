@@ -10,7 +10,9 @@ namespace {
 
 class NoFile : public FieldContext {
  public:
-  GameObject* ResolveObject(std::string_view id) override { throw FieldError("no object " + std::string(id)); }
+  GameObject* ResolveObject(std::string_view id) override {
+    throw FieldError("no object " + std::string(id));
+  }
   std::string ReferenceTo(const GameObject*) override { return {}; }
   std::filesystem::path AssetRoot() const override { return {}; }
 };
@@ -65,10 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{"SphereCollider", "radius", "0", "radius must be positive"},
                       BadValue{"CapsuleCollider", "radius", "-0.5", "radius must be positive"},
                       BadValue{"CapsuleCollider", "height", "0", "height must be positive"},
-                      BadValue{"CapsuleCollider", "direction", "3", "direction must be 0 (x), 1 (y) or 2 (z)"},
+                      BadValue{"CapsuleCollider", "direction", "3",
+                               "direction must be 0 (x), 1 (y) or 2 (z)"},
                       BadValue{"WaterVolume", "density", "0", "density must be positive"},
                       BadValue{"WaterVolume", "size", "[10, 0, 10]", "size must be positive"}),
-    [](const auto& info) { return std::string(info.param.type) + "_" + info.param.field + std::to_string(info.index); });
+    [](const auto& info) {
+      return std::string(info.param.type) + "_" + info.param.field + std::to_string(info.index);
+    });
 
 TEST_F(SceneFields, MeshColliderAndDynamicBodyRefuseEachOther) {
   GameObject* o = world.Create("Hull");

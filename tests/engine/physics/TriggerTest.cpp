@@ -20,9 +20,12 @@ class TriggerCrossing : public PhysicsTest, public ::testing::WithParamInterface
  protected:
   GameObject* Make(Shape s, const std::string& name, Vector3 pos, float half, Kind kind, bool trigger) {
     switch (s) {
-      case Shape::Box: return Box(name, pos, {2 * half, 2 * half, 2 * half}, kind, trigger);
-      case Shape::Sphere: return Sphere(name, pos, half, kind, trigger);
-      case Shape::Capsule: return Capsule(name, pos, half, 4 * half, kind, trigger);
+      case Shape::Box:
+        return Box(name, pos, {2 * half, 2 * half, 2 * half}, kind, trigger);
+      case Shape::Sphere:
+        return Sphere(name, pos, half, kind, trigger);
+      case Shape::Capsule:
+        return Capsule(name, pos, half, 4 * half, kind, trigger);
     }
     return nullptr;
   }
@@ -54,15 +57,16 @@ TEST_P(TriggerCrossing, EntersStaysAndExitsOnTheStepsOfOverlapWithoutFlicker) {
   EXPECT_TRUE(Lines("Collision").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TriggerCrossing,
-                         ::testing::Values(CrossingCase{"BoxThroughBox", Shape::Box, Shape::Box},
-                                           CrossingCase{"SphereThroughBox", Shape::Box, Shape::Sphere},
-                                           CrossingCase{"CapsuleThroughBox", Shape::Box, Shape::Capsule},
-                                           CrossingCase{"BoxThroughSphere", Shape::Sphere, Shape::Box},
-                                           CrossingCase{"SphereThroughSphere", Shape::Sphere, Shape::Sphere},
-                                           CrossingCase{"CapsuleThroughCapsule", Shape::Capsule, Shape::Capsule},
-                                           CrossingCase{"SphereThroughCapsule", Shape::Capsule, Shape::Sphere}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TriggerCrossing,
+    ::testing::Values(CrossingCase{"BoxThroughBox", Shape::Box, Shape::Box},
+                      CrossingCase{"SphereThroughBox", Shape::Box, Shape::Sphere},
+                      CrossingCase{"CapsuleThroughBox", Shape::Box, Shape::Capsule},
+                      CrossingCase{"BoxThroughSphere", Shape::Sphere, Shape::Box},
+                      CrossingCase{"SphereThroughSphere", Shape::Sphere, Shape::Sphere},
+                      CrossingCase{"CapsuleThroughCapsule", Shape::Capsule, Shape::Capsule},
+                      CrossingCase{"SphereThroughCapsule", Shape::Capsule, Shape::Sphere}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, TriggerSeesAKinematicBodyMovedInByMovePosition) {
   GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, Kind::Static, true);

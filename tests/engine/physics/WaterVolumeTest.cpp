@@ -47,8 +47,11 @@ TEST_P(Floating, HullSettlesAtItsDraftAndStaysUpright) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Masses, Floating,
-                         ::testing::Values(FloatCase{1000, 0.125f}, FloatCase{2000, 0.25f}, FloatCase{4000, 0.5f}),
-                         [](const auto& info) { return "Mass" + std::to_string(static_cast<int>(info.param.mass)); });
+                         ::testing::Values(FloatCase{1000, 0.125f}, FloatCase{2000, 0.25f},
+                                           FloatCase{4000, 0.5f}),
+                         [](const auto& info) {
+                           return "Mass" + std::to_string(static_cast<int>(info.param.mass));
+                         });
 
 TEST_F(PhysicsTest, BodyDenserThanWaterSinksAndOneOutsideTheBoxFalls) {
   GameObject* river = world.Create("River");

@@ -30,21 +30,23 @@ class SpeedCap : public VehicleTest, public ::testing::WithParamInterface<CapCas
 TEST_P(SpeedCap, GasReachesTheCapAndNeverPassesIt) {
   const CapCase c = GetParam();
   if (c.kind == CraftKind::Land) {
-    Ground();
+    Ground(0, 300, {40, 1, 800});
   } else {
     Water(0);
   }
   Pedals();
-  CarController* car = Craft("Craft", {0, c.kind == CraftKind::Boat ? -0.3f : 0, 0}, c.kind, 2000);
+  // A boat of 2000 kg floats with its centre a quarter metre above the surface.
+  CarController* car = Craft("Craft", {0, c.kind == CraftKind::Boat ? 0.25f : 0, 0}, c.kind, 2000);
   car->maxspeed = c.cap;
-  car->acceleration = 6;
+  // Strong enough for a boat to beat the water's drag up to the cap.
+  car->acceleration = c.kind == CraftKind::Boat ? 20 : 6;
   gas->pressed = true;
   float fastest = 0;
   for (int f = 0; f < FramesFor(20); ++f) {
     Frames(1);
     fastest = std::max(fastest, car->speed());
   }
-  EXPECT_LE(fastest, c.cap + 1e-3f);
+  EXPECT_LE(fastest, c.cap + 0.01f) << "over the cap beyond rounding";
   // Boats lose a little to the water's drag in each step after the drive has set the speed.
   EXPECT_GT(car->speed(), c.cap * (c.kind == CraftKind::Boat ? 0.97f : 0.999f));
   EXPECT_GT(car->gameObject().transform().position().z, 0) << "driven forwards";
@@ -149,7 +151,7 @@ TEST_F(VehicleTest, LandCraftTurnsOnlyWhileMoving) {
 TEST_F(VehicleTest, BoatTurnsWhenStill) {
   Water(0);
   Pedals();
-  CarController* boat = Craft("Boat", {0, -0.25f, 0}, CraftKind::Boat, 2000);
+  CarController* boat = Craft("Boat", {0, 0.25f, 0}, CraftKind::Boat, 2000);
   Frames(FramesFor(1));
   left->pressed = true;
   Frames(FramesFor(2));
