@@ -46,6 +46,8 @@ class Behaviour : public Component {
   void SetEnabled(bool value);
   /// Enabled, and its object active in the hierarchy of a running scene.
   bool isActiveAndEnabled() const;
+  /// Marked for destruction at the end of the frame (Destroy on the behaviour itself).
+  bool destroying() const { return destroying_; }
 
   /// Calls the registered method `method` of this behaviour after `delay` seconds of game time.
   void Invoke(std::string_view method, float delay, Value arg = {});

@@ -105,7 +105,7 @@ void ContactTracker::Merge(Touch& into, const Touch& from) {
 
 bool ContactTracker::Live(const Side& s) {
   Collider* c = s.collider.get();
-  if (!c || PhysicsWorld::LiveId(*c) != s.id || !c->enabled()) return false;
+  if (!c || PhysicsWorld::LiveId(*c) != s.id || !c->enabled() || c->destroying()) return false;
   return ObjectTakesEvents(&c->gameObject());
 }
 
