@@ -26,7 +26,22 @@ std::string Usage() {
          "                    in .json (default: the first scene of the build list)\n"
          "  --level N         start with level N chosen (1 to 15); with --scene Gameplay, play it at once\n"
          "  --mute            no sound\n"
-         "  --offline         behave as if no network were reachable\n";
+         "  --offline         behave as if no network were reachable\n"
+         "  --screenshot FILE draw offscreen (SDL_VIDEODRIVER=offscreen when there is no display) and write\n"
+         "                    the last frame as a PNG after --frames N (default 1)\n"
+         "  --replay FILE     play a recorded input script (JSON lines or an array of\n"
+         "                    {\"frame\": N, \"control\": NAME, \"action\": \"press\"|\"release\"}), with fixed\n"
+         "                    frame times; a bad file stops the run with status 2, naming the line\n"
+         "  --record FILE     write the controls pressed in this run to FILE, in the --replay format\n"
+         "  --autoplay N      let the autopilot drive level N (1) to its goal with the player's controls;\n"
+         "                    prints 'level N: won in S s' and exits 0, or why it failed and exits 1\n"
+         "  --print-state     print the final state of the run and its hash\n"
+         "\n"
+         "keys: W/S or Up/Down move the throttle lever, A/D or Left/Right press the Left/Right pedals,\n"
+         "Space fires, C switches between ship and cannon, P pauses and resumes, Escape is the back key;\n"
+         "the mouse is the first finger on the on-screen controls.\n"
+         "replay controls: Gas Brake Left Right LeverUp LeverDown Fire Cannon Back Pause, or the name of\n"
+         "an object with a button (LevelCompleteDialogNextBtn, TimeOverDialogReplayBtn, ...)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -85,10 +100,42 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.scene = *v;
+    } else if (a == "--screenshot" || a == "--replay" || a == "--record") {
+      const std::string* v = value("a file name");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = a + ": the file name is empty";
+        return std::nullopt;
+      }
+      (a == "--screenshot" ? o.screenshot : a == "--replay" ? o.replay : o.record) = *v;
+    } else if (a == "--autoplay") {
+      const std::string* v = value("a level number");
+      if (!v) return std::nullopt;
+      long n = 0;
+      if (!ParseCount(*v, n) || n < 1 || n > 15) {
+        error = "--autoplay: '" + *v + "' is not a level (1 to 15)";
+        return std::nullopt;
+      }
+      o.autoplay = static_cast<int>(n);
+    } else if (a == "--print-state") {
+      o.printState = true;
     } else {
       error = a + ": unknown option";
       return std::nullopt;
     }
+  }
+  if (o.screenshot && o.headless) {
+    error = "--screenshot: draws with the OpenGL renderer, which --headless leaves out";
+    return std::nullopt;
+  }
+  if (o.replay && o.autoplay) {
+    error = "--replay and --autoplay both drive the controls; give one of them";
+    return std::nullopt;
+  }
+  if (o.autoplay && o.level && *o.level != *o.autoplay) {
+    error = "--autoplay " + std::to_string(*o.autoplay) + " plays level " + std::to_string(*o.autoplay) +
+            ", not the --level " + std::to_string(*o.level) + " given";
+    return std::nullopt;
   }
   return o;
 }

@@ -19,6 +19,12 @@ struct Options {
   bool mute = false;     ///< no sound at all
   bool offline = false;  ///< the network reads as unreachable (adverts, the menu's loading panel)
   std::optional<int> level;  ///< the level the game state starts with (1 to 15)
+  /// Draw offscreen (no display needed) and write the last frame as a PNG here.
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> replay;  ///< a recorded input script to play
+  std::optional<std::filesystem::path> record;  ///< where to write the controls pressed in this run
+  std::optional<int> autoplay;                  ///< the level the autopilot drives to its goal
+  bool printState = false;                      ///< print the final state (and its hash) at the end
 };
 
 /// Reads the arguments; on a bad one, `error` names it and the result is empty.

@@ -56,9 +56,6 @@ Engine* Engine::CurrentOrNull() {
   return g_current;
 }
 
-// ---- objects
-// -------------------------------------------------------------------------------------------------
-
 std::unique_ptr<Scene> Engine::NewScene(std::string name, int buildIndex) {
   return std::make_unique<Scene>(std::move(name), buildIndex);
 }
@@ -252,9 +249,6 @@ void Engine::ProcessDestroyQueue() {
   }
 }
 
-// ---- behaviours
-// ----------------------------------------------------------------------------------------------
-
 void Engine::OnBehaviourAttached(Behaviour& b) {
   if (!b.hookMask_) return;
   b.pendingIndex_ = static_cast<int32_t>(pendingLists_.size());
@@ -361,9 +355,6 @@ void Engine::RunFixedSteps(float dt) {
   }
 }
 
-// ---- delayed calls
-// -------------------------------------------------------------------------------------------
-
 void Engine::PushInvoke(double due, Invocation call) {
   uint32_t slot;
   if (!freeInvokeSlots_.empty()) {
@@ -437,9 +428,6 @@ void Engine::RunInvokes() {
     }
   }
 }
-
-// ---- routines
-// ------------------------------------------------------------------------------------------------
 
 namespace {
 Routine::Handle AsRoutine(std::coroutine_handle<> h) {
@@ -602,9 +590,6 @@ void Engine::RunRoutines(bool endOfFrame) {
   routines_.resize(w);
 }
 
-// ---- the frame
-// -----------------------------------------------------------------------------------------------
-
 void Engine::Tick(float realDelta) {
   if (!(realDelta >= 0)) realDelta = 0;
   const float dt = std::min(realDelta, Time::maximumDeltaTime);
@@ -641,9 +626,6 @@ void Engine::Tick(float realDelta) {
   for (auto& s : subsystems_) s->OnEndOfFrame();
   CompactLists();
 }
-
-// ---- free functions
-// ------------------------------------------------------------------------------------------
 
 GameObject* CreateGameObject(std::string name, Transform* parent) {
   return Engine::Current().CreateGameObject(std::move(name), parent);

@@ -54,7 +54,6 @@ const TweenSystem::Entry* TweenSystem::Find(uint64_t id) const {
   return const_cast<TweenSystem*>(this)->Find(id);
 }
 
-// ---- requests and per-object operations
 
 TweenHandle TweenSystem::Add(GameObject& obj, TweenKind kind, const TweenArgs& args) {
   if (stepping_) {
@@ -168,7 +167,6 @@ void TweenSystem::Kill(Entry& e) {
   if (ids.empty()) byObject_.erase(it);
 }
 
-// ---- the frame step
 
 void TweenSystem::OnAnimate(float deltaTime, float unscaledDeltaTime) {
   const int64_t frame = Time::frameCount;

@@ -37,12 +37,6 @@ void PlayCue(SoundsLocation cue) {
   if (SoundsManager::instance) SoundsManager::instance->Play_Sound(cue);
 }
 
-/// The controller on the object "GamePlay" (the same one in a running gameplay scene).
-GameController* ControllerOfGamePlay() {
-  GameObject* obj = GameObject::Find("GamePlay");
-  return obj ? obj->GetComponent<GameController>() : nullptr;
-}
-
 std::string Decimal(int n) {
   return std::to_string(n);
 }
@@ -60,8 +54,23 @@ void SlideDialog(const char* name, const DialogSlide& slide) {
 
 }  // namespace
 
-// ---- level start
-// ----------------------------------------------------------------------------------------------
+GameController* GameController::OfGamePlay() {
+  GameObject* obj = GameObject::Find("GamePlay");
+  return obj ? obj->GetComponent<GameController>() : nullptr;
+}
+
+void GameController::SettleGoal(GameController* controller) {
+  GameManager& g = State();
+  if (g.gameover || g.time || g.pause) {
+    if (g.check1 == 1) {
+      if (GameController* c = OfGamePlay()) c->ShowTimeOver();
+      return;
+    }
+    g.check1 = 2;
+    controller = OfGamePlay();
+  }
+  if (controller) controller->ShowLevelCompleteDialog();
+}
 
 void GameController::Start() {
   GameManager& g = State();
@@ -183,25 +192,22 @@ void GameController::camercc() {
   scene::SetKinematic(GameObject::Find("HelicopterOH58(Clone)"), false);
 }
 
-// ---- countdown
-// ----------------------------------------------------------------------------------------------
-
 void GameController::Update() {
   GameManager& g = State();
   if (!g.pause && g.gamewin && g.check1 == 2)
-    if (GameController* c = ControllerOfGamePlay()) c->ShowLevelCompleteDialog();
+    if (GameController* c = OfGamePlay()) c->ShowLevelCompleteDialog();
   if (g.timer >= 1 || !g.b_IsTimeEnable) return;
   if (!g.pause)
-    if (GameController* c = ControllerOfGamePlay()) c->ShowTimeOver();
+    if (GameController* c = OfGamePlay()) c->ShowTimeOver();
   if (!g.gamewin && !g.pause && !g.gameover) {
     g.time = true;
     scene::SetButtonEnabled("PauseBtn", false);
     ShowTimeOver();
   } else if (g.check1 == 2) {
-    if (GameController* c = ControllerOfGamePlay()) c->ShowLevelCompleteDialog();
+    if (GameController* c = OfGamePlay()) c->ShowLevelCompleteDialog();
   } else if (!g.pause) {
     g.check1 = 1;
-    if (GameController* c = ControllerOfGamePlay()) c->ShowTimeOver();
+    if (GameController* c = OfGamePlay()) c->ShowTimeOver();
   }
   g.blink = false;
   g.b_IsTimeEnable = false;
@@ -233,9 +239,6 @@ void GameController::ShowTimeOver() {
 void GameController::timeing() {
   State().timer += 10;
 }
-
-// ---- results
-// --------------------------------------------------------------------------------------------------
 
 void GameController::ShowLevelCompleteDialog() {
   GameManager& g = State();
@@ -390,9 +393,6 @@ void GameController::FreeLevelUp() {
   engine::SceneManager::LoadScene(2);
 }
 
-// ---- pause and navigation
-// -----------------------------------------------------------------------------------
-
 void GameController::buttonClick() {
   PlayCue(SoundsLocation::ButtonSound);
 }
@@ -537,9 +537,6 @@ void GameController::DisableTimeScale() {
 void GameController::times11() {
   engine::Time::timeScale = 1;
 }
-
-// ---- mission HUD
-// ----------------------------------------------------------------------------------------------
 
 void GameController::ShowNewLevelInstructions() {
   GameManager& g = State();

@@ -15,6 +15,14 @@ class GameController : public engine::Behaviour {
  public:
   static inline GameController* instance = nullptr;
 
+  /// The controller on the object "GamePlay" (found by name, as the mission scripts reach it), or none.
+  static GameController* OfGamePlay();
+  /// The result step every mission goal shares. While the level is lost, out of time or paused: the time-over
+  /// dialog when it has been shown already (`check1` 1), otherwise the level-complete dialog falls due
+  /// (`check1` 2) and is asked of the controller of "GamePlay". Otherwise the level-complete dialog of
+  /// `controller`.
+  static void SettleGoal(GameController* controller);
+
   // Set in the scene.
   engine::Ref<engine::GameObject> position;  ///< the player's craft; has a rigid body
   engine::Ref<engine::GameObject> Reset;     ///< the respawn marker

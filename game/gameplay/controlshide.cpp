@@ -16,11 +16,6 @@ using engine::Vector3;
 namespace {
 constexpr float kFadeStep = 0.1f;
 
-GameController* ControllerOfGamePlay() {
-  GameObject* obj = GameObject::Find("GamePlay");
-  return obj ? obj->GetComponent<GameController>() : nullptr;
-}
-
 void SetMarkerVisible(GameObject* obj, bool visible) {
   if (auto* marker = obj ? obj->GetComponent<engine::MiniMapMarker>() : nullptr) marker->SetVisible(visible);
 }
@@ -74,15 +69,7 @@ void controlshide::toopcontrol() {
 }
 
 void controlshide::wait() {
-  GameManager& g = GameManager::Instance();
-  if (g.gameover || g.time || g.pause) {
-    if (g.check1 == 1) {
-      if (GameController* c = ControllerOfGamePlay()) c->ShowTimeOver();
-      return;
-    }
-    g.check1 = 2;
-  }
-  if (GameController* c = ControllerOfGamePlay()) c->ShowLevelCompleteDialog();
+  GameController::SettleGoal(GameController::OfGamePlay());
 }
 
 void controlshide::fad() {

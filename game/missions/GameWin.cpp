@@ -24,11 +24,6 @@ using engine::Vector3;
 namespace {
 constexpr float kFadeStep = 0.1f;
 
-GameController* ControllerOfGamePlay() {
-  GameObject* obj = GameObject::Find("GamePlay");
-  return obj ? obj->GetComponent<GameController>() : nullptr;
-}
-
 void SetFollowCameraEnabled(GameObject* obj, bool enabled) {
   if (auto* follow = obj ? obj->GetComponent<engine::FollowCamera>() : nullptr) follow->SetEnabled(enabled);
 }
@@ -178,18 +173,7 @@ void GameWin::winingani() {
 }
 
 void GameWin::wait() {
-  GameManager& g = GameManager::Instance();
-  if (g.gameover || g.time || g.pause) {
-    if (g.check1 == 1) {
-      if (GameController* c = ControllerOfGamePlay()) c->ShowTimeOver();
-    } else {
-      g.check1 = 2;
-      if (GameController* c = ControllerOfGamePlay()) c->ShowLevelCompleteDialog();
-    }
-    return;
-  }
-  if (GamePlay)
-    if (auto* c = GamePlay->GetComponent<GameController>()) c->ShowLevelCompleteDialog();
+  GameController::SettleGoal(GamePlay ? GamePlay->GetComponent<GameController>() : nullptr);
 }
 
 void GameWin::wait2() {

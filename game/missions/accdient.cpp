@@ -30,17 +30,7 @@ void accdient::hide() {
 }
 
 void accdient::wait() {
-  GameManager& g = GameManager::Instance();
-  GameObject* obj = GameObject::Find("GamePlay");
-  GameController* controller = obj ? obj->GetComponent<GameController>() : nullptr;
-  if (g.gameover || g.time || g.pause) {
-    if (g.check1 == 1) {
-      if (controller) controller->ShowTimeOver();
-      return;
-    }
-    g.check1 = 2;
-  }
-  if (controller) controller->ShowLevelCompleteDialog();
+  GameController::SettleGoal(GameController::OfGamePlay());
 }
 
 }  // namespace game

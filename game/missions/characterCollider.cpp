@@ -16,9 +16,7 @@ void characterCollider::OnTriggerEnter(engine::Collider& other) {
   if (!goal.CompareTag("MissionCollider")) return;
   const int level = g.i_CurrentLevel;
   if (level < 3 || level > 8 || goal.name() != "Collider" + std::to_string(level)) return;
-  engine::GameObject* gamePlay = engine::GameObject::Find("GamePlay");
-  GameController* controller = gamePlay ? gamePlay->GetComponent<GameController>() : nullptr;
-  if (controller) {
+  if (GameController* controller = GameController::OfGamePlay()) {
     if (level == 8)
       controller->ShowLevelCompleteDialog();
     else

@@ -265,7 +265,6 @@ BodyRec* PhysicsWorld::FindBody(const Collider& c) {
   return nullptr;
 }
 
-// ---- membership
 
 void PhysicsWorld::AddCollider(Collider& c) {
   if (c.rec_) return;
@@ -434,7 +433,6 @@ void PhysicsWorld::WakeAround(const btCollisionObject* o) {
   broadphase_->aabbTest(mn - margin, mx + margin, cb);
 }
 
-// ---- building
 
 std::unique_ptr<btCollisionShape> PhysicsWorld::MakeShape(ColliderRec& r, const Vector3& scale) {
   constexpr float kMin = 1e-4f;
@@ -726,7 +724,6 @@ void PhysicsWorld::RefilterAll() {
     }
 }
 
-// ---- the step
 
 void PhysicsWorld::SyncOwnObject(ColliderRec& r) {
   const GameObject& o = r.collider->gameObject();
@@ -1018,7 +1015,6 @@ void PhysicsWorld::Step(float dt) {
   tracker_.FinishAndDispatch();
 }
 
-// ---- queries
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                            uint32_t layerMask, bool hitTriggers, RaycastHit* closest,

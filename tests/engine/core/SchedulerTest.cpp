@@ -149,8 +149,6 @@ TEST_F(Scheduler, SendMessageReachesEveryBehaviourWithTheMethod) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.Take5"), 1);
 }
 
-// ---- routines
-// ------------------------------------------------------------------------------------------------
 
 TEST_F(Scheduler, RoutineRunsToItsFirstWaitAtOnceThenOnTheRightFrames) {
   Probe* p = Make("p");

@@ -1,0 +1,168 @@
+#include "app/DesktopControls.h"
+
+#include "app/Replay.h"
+#include "app/SceneQuery.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteButton.h"
+#include "engine/vehicles/Pedal.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/controlshift.h"
+#include "game/state/GameManager.h"
+
+namespace app {
+
+namespace {
+
+using engine::KeyCode;
+
+constexpr std::array<const char*, 4> kPedalNames = {"Gas", "Brake", "Left", "Right"};
+
+struct KeyBinding {
+  KeyCode key;
+  std::string_view control;
+};
+constexpr std::array<KeyBinding, 10> kKeys = {{
+    {KeyCode::W, "LeverUp"},
+    {KeyCode::UpArrow, "LeverUp"},
+    {KeyCode::S, "LeverDown"},
+    {KeyCode::DownArrow, "LeverDown"},
+    {KeyCode::A, "Left"},
+    {KeyCode::LeftArrow, "Left"},
+    {KeyCode::D, "Right"},
+    {KeyCode::RightArrow, "Right"},
+    {KeyCode::Space, "Fire"},
+    {KeyCode::C, "Cannon"},
+}};
+
+}  // namespace
+
+DesktopControls::DesktopControls() {
+  if (auto* scenes = engine::SceneManager::Current())
+    sceneLoadedId_ = scenes->sceneLoaded.Add([this](engine::Scene&) { found_ = false; });
+}
+
+DesktopControls::~DesktopControls() {
+  if (auto* scenes = engine::SceneManager::Current()) scenes->sceneLoaded.Remove(sceneLoadedId_);
+}
+
+float DesktopControls::NextNotch(float value, bool up) {
+  if (up) {
+    for (float n : kLeverNotches)
+      if (n > value) return n;
+    return kLeverNotches.back();
+  }
+  for (auto it = kLeverNotches.rbegin(); it != kLeverNotches.rend(); ++it)
+    if (*it < value) return *it;
+  return kLeverNotches.front();
+}
+
+void DesktopControls::FindControls() {
+  for (size_t i = 0; i < kPedalNames.size(); ++i) pedals_[i] = SceneQuery::FindIncludingInactive(kPedalNames[i]);
+  engine::Slider* lever = SceneQuery::ThrottleLever();
+  lever_ = lever ? &lever->gameObject() : nullptr;
+  fire_ = SceneQuery::FindIncludingInactive("FireBtn");
+  pauseButton_ = SceneQuery::FindIncludingInactive("PauseBtn");
+  engine::GameObject* gameplay = SceneQuery::FindIncludingInactive("GamePlay");
+  controller_ = gameplay ? gameplay->GetComponent<game::GameController>() : nullptr;
+  shift_ = nullptr;
+  if (engine::GameObject* controls = SceneQuery::FindIncludingInactive("ShipControls"))
+    shift_ = controls->GetComponent<game::controlshift>();
+  found_ = true;
+}
+
+engine::Pedal* DesktopControls::PedalNamed(std::string_view name) const {
+  for (size_t i = 0; i < kPedalNames.size(); ++i)
+    if (name == kPedalNames[i]) return pedals_[i] ? pedals_[i]->GetComponent<engine::Pedal>() : nullptr;
+  return nullptr;
+}
+
+void DesktopControls::OnInput() {
+  if (!found_) FindControls();
+  due_.clear();
+  const int64_t frame = engine::Time::frameCount;
+  if (keysEnabled_) {
+    for (const KeyBinding& k : kKeys) {
+      if (engine::Input::GetKeyDown(k.key)) due_.push_back({frame, std::string(k.control), true, 0});
+      if (engine::Input::GetKeyUp(k.key)) due_.push_back({frame, std::string(k.control), false, 0});
+    }
+    if (engine::Input::GetKeyDown(KeyCode::P)) due_.push_back({frame, "Pause", true, 0});
+    if (engine::Input::GetKeyUp(KeyCode::P)) due_.push_back({frame, "Pause", false, 0});
+  }
+  // The back key is a real key for the game (it reads Escape itself), wherever it came from.
+  if (engine::Input::GetKeyDown(KeyCode::Escape) && recorder_) recorder_->Write({frame, "Back", true, 0});
+  if (engine::Input::GetKeyUp(KeyCode::Escape) && recorder_) recorder_->Write({frame, "Back", false, 0});
+  if (script_) script_(frame, due_);
+  for (const ControlAction& a : due_) Apply(a);
+}
+
+void DesktopControls::PressButton(engine::GameObject* obj, bool press, bool click) {
+  if (!obj) return;
+  if (auto* sprite = obj->GetComponent<engine::SpriteButton>()) {
+    if (!sprite->isActiveAndEnabled()) return;
+    if (press) {
+      sprite->onPress.Invoke();
+      return;
+    }
+    sprite->onRelease.Invoke();
+    if (click) sprite->onClick.Invoke();
+  } else if (auto* button = obj->GetComponent<engine::Button>()) {
+    if (!press && click && button->IsInteractable()) button->onClick.Invoke();
+  }
+}
+
+void DesktopControls::Apply(const ControlAction& action) {
+  if (!found_) FindControls();
+  const std::string& c = action.control;
+  // The back key was given to the game as a key; nothing more to do for it here.
+  if (c == "Back") return;
+  if (recorder_) recorder_->Write({engine::Time::frameCount, c, action.press, 0});
+
+  if (engine::Pedal* pedal = PedalNamed(c)) {
+    // A finger can only go down on a pedal that is on screen; letting go always works.
+    if (!action.press)
+      pedal->pressed = false;
+    else if (SceneQuery::Pressable(pedal->gameObject()))
+      pedal->pressed = true;
+    return;
+  }
+  if (c == "LeverUp" || c == "LeverDown") {
+    engine::GameObject* lever = lever_.get();
+    auto* slider = lever ? lever->GetComponent<engine::Slider>() : nullptr;
+    if (action.press && slider && slider->IsInteractable() && SceneQuery::Pressable(*lever))
+      slider->SetValue(NextNotch(slider->value(), c == "LeverUp"));
+    return;
+  }
+  if (c == "Pause") {
+    game::GameController* controller = controller_.get();
+    if (!action.press || !controller) return;
+    if (game::GameManager::Instance().pause) {
+      controller->ResumeBtnUp();
+    } else if (engine::GameObject* pause = pauseButton_.get(); pause && SceneQuery::Pressable(*pause)) {
+      auto* button = pause->GetComponent<engine::SpriteButton>();
+      if (button && button->isActiveAndEnabled()) controller->PauseBtnUp();
+    }
+    return;
+  }
+  if (c == "Cannon") {
+    game::controlshift* shift = shift_.get();
+    if (!action.press || !shift) return;
+    if (shift->toopbtn && SceneQuery::Pressable(*shift->toopbtn))
+      PressButton(shift->toopbtn.get(), false, true);
+    else if (shift->shipbtn && SceneQuery::Pressable(*shift->shipbtn))
+      PressButton(shift->shipbtn.get(), false, true);
+    return;
+  }
+  engine::GameObject* button = c == "Fire" ? fire_.get() : SceneQuery::FindIncludingInactive(c);
+  if (!button) return;
+  // A release lets go of a held button wherever it is; only one over the button clicks it.
+  const bool onIt = SceneQuery::Pressable(*button);
+  if (action.press && !onIt) return;
+  PressButton(button, action.press, onIt);
+}
+
+}  // namespace app

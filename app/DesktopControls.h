@@ -1,0 +1,75 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "app/ControlAction.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Subsystem.h"
+#include "engine/input/KeyCode.h"
+
+namespace engine {
+class GameObject;
+class Pedal;
+class Scene;
+class Slider;
+}  // namespace engine
+
+namespace game {
+class GameController;
+class controlshift;
+}  // namespace game
+
+namespace app {
+
+class ReplayRecorder;
+
+/// The on-screen controls worked from the keyboard and from scripts: at step 1 of every frame, after the
+/// input poll, turns the keys that went down or up into control presses (W/S or Up/Down the throttle lever,
+/// A/D or Left/Right the steering pedals, Space fire, C ship and cannon, P pause, Escape the back key), adds
+/// the presses a script has for this frame, and works each control as a finger on it would: only when it is
+/// on screen and not covered. Every press and release is handed to the recorder.
+class DesktopControls : public engine::Subsystem {
+ public:
+  /// Where this frame's scripted presses come from (a replay); may be empty.
+  using ScriptFn = std::function<void(int64_t frame, std::vector<ControlAction>& out)>;
+
+  DesktopControls();
+  ~DesktopControls() override;
+
+  void SetScript(ScriptFn script) { script_ = std::move(script); }
+  /// Off: keys are not read (a replay or the autopilot alone drives).
+  void SetKeysEnabled(bool on) { keysEnabled_ = on; }
+  void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
+
+  void OnInput() override;
+
+  /// Works one control now (the frame it is recorded in is the current one).
+  void Apply(const ControlAction& action);
+
+  /// The lever positions the keys step through; 0.35 is the stop.
+  static constexpr std::array<float, 6> kLeverNotches = {0.1f, 0.25f, 0.35f, 0.45f, 0.6f, 0.75f};
+  /// The notch above (up) or below the value; the value itself at the end of the range.
+  static float NextNotch(float value, bool up);
+
+ private:
+  void FindControls();
+  engine::Pedal* PedalNamed(std::string_view name) const;
+  void PressButton(engine::GameObject* obj, bool press, bool click);
+
+  ScriptFn script_;
+  bool keysEnabled_ = true;
+  ReplayRecorder* recorder_ = nullptr;
+  int sceneLoadedId_ = 0;
+  bool found_ = false;
+  std::vector<ControlAction> due_;
+
+  std::array<engine::Ref<engine::GameObject>, 4> pedals_;  // Gas, Brake, Left, Right
+  engine::Ref<engine::GameObject> lever_;
+  engine::Ref<engine::GameObject> fire_;
+  engine::Ref<engine::GameObject> pauseButton_;
+  engine::Ref<game::controlshift> shift_;
+  engine::Ref<game::GameController> controller_;
+};
+
+}  // namespace app
