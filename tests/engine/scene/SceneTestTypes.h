@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 #include <vector>
+#include "game/register.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventBinding.h"
@@ -82,6 +83,8 @@ class Marker : public Component {
 };
 
 inline void RegisterSceneTestTypes(Registry& r) {
+  // The build list's scenes are the game's own and hold its behaviours.
+  game::Register(r);
   r.Behaviour<Tracker>("Tracker")
       .Field("label", &Tracker::label)
       .Field("target", &Tracker::target)
