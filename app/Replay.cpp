@@ -10,6 +10,14 @@ namespace app {
 
 namespace {
 
+// The parser's own words, without its error code and the position it counts within the text it was given.
+std::string ParserMessage(const nlohmann::json::parse_error& e) {
+  std::string what = e.what();
+  if (const size_t at = what.find("column "); at != std::string::npos) return what.substr(at);
+  if (const size_t at = what.find("] "); at != std::string::npos) return what.substr(at + 2);
+  return what;
+}
+
 int LineOfOffset(std::string_view text, size_t offset) {
   offset = std::min(offset, text.size());
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
@@ -94,7 +102,7 @@ std::optional<Replay> Replay::Parse(std::string_view text, const std::string& fi
     try {
       all = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-      return fail(LineOfOffset(text, e.byte > 0 ? e.byte - 1 : 0), "not JSON: " + std::string(e.what()));
+      return fail(LineOfOffset(text, e.byte > 0 ? e.byte - 1 : 0), "not JSON: " + ParserMessage(e));
     }
     if (!all.is_array()) return fail(LineOfOffset(text, first), "expected an array of entries");
     const std::vector<int> lines = ElementLines(text);
@@ -120,7 +128,7 @@ std::optional<Replay> Replay::Parse(std::string_view text, const std::string& fi
       try {
         j = nlohmann::json::parse(row);
       } catch (const nlohmann::json::parse_error& e) {
-        return fail(line, "not JSON: " + std::string(e.what()));
+        return fail(line, "not JSON: " + ParserMessage(e));
       }
       ControlAction a;
       a.line = line;

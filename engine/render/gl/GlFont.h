@@ -24,7 +24,8 @@ class GlFont {
   static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
   /// Reads the font file and bakes the atlas; false with `error` naming the file when it cannot.
-  bool Load(const std::filesystem::path& file, const std::shared_ptr<GlContextLife>& life, std::string& error);
+  bool Load(const std::filesystem::path& file, const std::shared_ptr<GlContextLife>& life,
+            std::string& error);
   bool loaded() const { return atlas_ != nullptr; }
   GLuint atlas() const { return atlas_ ? atlas_->id() : 0; }
 
@@ -81,7 +82,8 @@ void GlFont::Layout(std::string_view text, float size, Vector2 pivot, int alignm
     }
     const Baked& g = glyphs_[static_cast<size_t>(c - kFirst)];
     if (g.x1 > g.x0)
-      emit(Glyph{pen + g.x0 * k, baseline + g.y0 * k, pen + g.x1 * k, baseline + g.y1 * k, g.u0, g.v0, g.u1, g.v1});
+      emit(Glyph{pen + g.x0 * k, baseline + g.y0 * k, pen + g.x1 * k, baseline + g.y1 * k, g.u0, g.v0, g.u1,
+                 g.v1});
     pen += g.advance * k;
   }
 }

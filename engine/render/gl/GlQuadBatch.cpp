@@ -15,7 +15,8 @@ GlQuadBatch::~GlQuadBatch() {
 
 bool GlQuadBatch::Init(const std::shared_ptr<GlContextLife>& life, std::string& error) {
   life_ = life;
-  if (!program_.Build("sprite", GlShaderSources::kSpriteVertex, GlShaderSources::kSpriteFragment, life, error))
+  if (!program_.Build("sprite", GlShaderSources::kSpriteVertex, GlShaderSources::kSpriteFragment, life,
+                      error))
     return false;
   viewProjection_ = program_.Uniform("uViewProjection");
   texture_ = program_.Uniform("uTexture");
@@ -29,7 +30,8 @@ bool GlQuadBatch::Init(const std::shared_ptr<GlContextLife>& life, std::string& 
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, r)));
   glBindVertexArray(0);
   vertices_.reserve(4096);
   return true;

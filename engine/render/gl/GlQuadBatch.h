@@ -40,8 +40,8 @@ class GlQuadBatch {
   void Quad(const Vector3& bl, const Vector3& tl, const Vector3& tr, const Vector3& br, float u0, float v0,
             float u1, float v1, const Color& color);
   /// A screen-aligned rectangle at depth z.
-  void Rect2D(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& color,
-              float z = 0);
+  void Rect2D(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+              const Color& color, float z = 0);
   void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
   /// Draws what was gathered.
   void Flush();

@@ -7,10 +7,10 @@ namespace engine {
 #define RIVERBOUND_WAVES                                                                         \
   "vec3 Wave(vec2 p, float t) {\n"                                                               \
   "  float a = p.x * 0.9 + t * 1.7, b = p.y * 1.3 - t * 1.1, c = (p.x + p.y) * 2.1 + t * 2.3;\n" \
-  "  float h = 0.12 * sin(a) + 0.08 * sin(b) + 0.04 * sin(c);\n"                                  \
-  "  float dx = 0.108 * cos(a) + 0.084 * cos(c);\n"                                               \
-  "  float dz = 0.104 * cos(b) + 0.084 * cos(c);\n"                                               \
-  "  return vec3(h, dx, dz);\n"                                                                   \
+  "  float h = 0.12 * sin(a) + 0.08 * sin(b) + 0.04 * sin(c);\n"                                 \
+  "  float dx = 0.108 * cos(a) + 0.084 * cos(c);\n"                                              \
+  "  float dz = 0.104 * cos(b) + 0.084 * cos(c);\n"                                              \
+  "  return vec3(h, dx, dz);\n"                                                                  \
   "}\n"
 
 const char* const GlShaderSources::kMeshVertex =
@@ -107,7 +107,8 @@ const char* const GlShaderSources::kMeshFragment =
     "      rgb = mix(rgb, uSkyColor, 0.6 * fresnel);\n"
     "    }\n"
     "  }\n"
-    "  float fog = clamp((length(uCameraPosition - vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);\n"
+    "  float fog = clamp((length(uCameraPosition - vWorld) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, "
+    "1.0);\n"
     "  fragColor = vec4(mix(rgb, uFogColor, fog), base.a);\n"
     "}\n";
 

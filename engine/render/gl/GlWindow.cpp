@@ -15,12 +15,29 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> nextContextId{1};
+
+// The GL driver stays loaded from the first window to the end of the process: reopening a window then
+// does not load Mesa again, and leak reports from inside the driver still name its library.
+bool KeepGlDriverLoaded(std::string& error) {
+  static bool loaded = false;
+  if (loaded) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
+    error = std::string("OpenGL driver: ") + SDL_GetError();
+    return false;
+  }
+  loaded = true;
+  return true;
 }
+}  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Create(const std::string& title, int width, int height,
                                            std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("SDL video: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!KeepGlDriverLoaded(error)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -93,8 +110,8 @@ void GlWindow::PollEvents(const std::function<void(const SDL_Event&)>& onEvent) 
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) quitRequested_ = true;
-    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                          event.window.event == SDL_WINDOWEVENT_RESIZED))
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED))
       RefreshSize();
     if (onEvent) onEvent(event);
   }

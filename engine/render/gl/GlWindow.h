@@ -19,7 +19,8 @@ namespace engine {
 class GlWindow {
  public:
   /// Opens the window and makes its context current; null with `error` set when SDL or GL cannot.
-  static std::unique_ptr<GlWindow> Create(const std::string& title, int width, int height, std::string& error);
+  static std::unique_ptr<GlWindow> Create(const std::string& title, int width, int height,
+                                          std::string& error);
   ~GlWindow();
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;

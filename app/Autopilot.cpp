@@ -1,0 +1,140 @@
+#include "app/Autopilot.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+#include "app/DesktopControls.h"
+#include "app/SceneQuery.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Slider.h"
+#include "game/gameplay/GameController.h"
+#include "game/state/GameManager.h"
+
+namespace app {
+
+namespace {
+
+using engine::KeyCode;
+
+constexpr std::array<KeyCode, 3> kHeld = {KeyCode::W, KeyCode::A, KeyCode::D};
+// Degrees off the course that start a turn, and that end it: the gap keeps the pedal from chattering.
+constexpr float kTurnAt = 2.5f;
+constexpr float kStraightAt = 0.8f;
+// A route point counts as passed this close (metres, on the water plane).
+constexpr float kPassed = 25;
+// Seconds the result dialog is given to slide in before the run ends.
+constexpr double kDialogSettle = 1.2;
+
+float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
+  return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+}  // namespace
+
+Autopilot::Autopilot(int level, engine::ScriptedInput& keys) : level_(level), keys_(keys) {}
+
+void Autopilot::FindCourse() {
+  course_.clear();
+  if (engine::GameObject* route = engine::GameObject::Find("AutopilotRoute"))
+    for (const auto& point : route->children()) course_.emplace_back(point.get());
+  for (engine::GameObject* goal : engine::GameObject::FindGameObjectsWithTag("MissionCollider"))
+    if (goal->name() == std::to_string(level_)) {
+      course_.emplace_back(goal);
+      break;
+    }
+  next_ = 0;
+}
+
+void Autopilot::Hold(KeyCode key, bool down) {
+  for (size_t i = 0; i < kHeld.size(); ++i) {
+    if (kHeld[i] != key || held_[i] == down) continue;
+    held_[i] = down;
+    if (down)
+      keys_.KeyDown(key);
+    else
+      keys_.KeyUp(key);
+  }
+}
+
+void Autopilot::Steer(engine::GameObject& craft) {
+  const engine::Vector3 at = craft.transform().position();
+  while (next_ + 1 < course_.size() && (!course_[next_] || FlatDistance(at, course_[next_]->transform().position()) < kPassed))
+    ++next_;
+  engine::GameObject* target = next_ < course_.size() ? course_[next_].get() : nullptr;
+  if (!target) {
+    steering_ = 0;
+  } else {
+    const engine::Vector3 ahead = craft.transform().forward();
+    const engine::Vector3 to = target->transform().position() - at;
+    const float off = std::atan2(ahead.z * to.x - ahead.x * to.z, ahead.x * to.x + ahead.z * to.z) * engine::Mathf::Rad2Deg;
+    const float size = std::fabs(off);
+    if (size > kTurnAt)
+      steering_ = off > 0 ? 1 : -1;
+    else if (size < kStraightAt)
+      steering_ = 0;
+  }
+  Hold(KeyCode::D, steering_ > 0);
+  Hold(KeyCode::A, steering_ < 0);
+
+  // Full ahead: one notch of the lever per tap of W until it is at the top.
+  const engine::Slider* lever = SceneQuery::ThrottleLever();
+  const bool wantMore = lever && lever->value() < DesktopControls::kLeverNotches.back();
+  Hold(KeyCode::W, wantMore && !held_[0]);
+}
+
+Autopilot::Outcome Autopilot::AfterFrame() {
+  if (outcome_ != Outcome::Running) return outcome_;
+  game::GameController* controller = game::GameController::instance;
+  const double now = engine::Time::time;
+  if (!controller) return outcome_;
+  if (!started_) {
+    started_ = true;
+    startTime_ = now;
+    FindCourse();
+  }
+  const game::GameManager& g = game::GameManager::Instance();
+  if (resultTime_ < 0) {
+    if (g.gamewin && goalTime_ < 0) goalTime_ = now;
+    if (controller->win || g.timeover || g.gameover) resultTime_ = now;
+  }
+  if (resultTime_ >= 0) {
+    for (KeyCode k : kHeld) Hold(k, false);
+    if (now - resultTime_ < kDialogSettle) return outcome_;
+    if (controller->win && !g.timeover && !g.gameover)
+      outcome_ = Outcome::Won;
+    else
+      outcome_ = g.timeover ? Outcome::TimeOver : Outcome::Lost;
+    return outcome_;
+  }
+  if (now - startTime_ > kTimeLimit) {
+    outcome_ = Outcome::OutOfTime;
+    return outcome_;
+  }
+  if (engine::GameObject* craft = controller->position.get()) Steer(*craft);
+  return outcome_;
+}
+
+void Autopilot::Stop() {
+  if (outcome_ == Outcome::Running) outcome_ = Outcome::OutOfTime;
+}
+
+std::string Autopilot::Report() const {
+  const double played = (resultTime_ >= 0 ? resultTime_ : engine::Time::time) - startTime_;
+  switch (outcome_) {
+    case Outcome::Won:
+      return fmt::format("level {}: won in {:.1f} s", level_, (goalTime_ >= 0 ? goalTime_ : resultTime_) - startTime_);
+    case Outcome::TimeOver:
+      return fmt::format("level {}: failed: the countdown ran out after {:.1f} s (time-over dialog)", level_, played);
+    case Outcome::Lost:
+      return fmt::format("level {}: failed: the level was lost after {:.1f} s", level_, played);
+    case Outcome::OutOfTime:
+    case Outcome::Running:
+      break;
+  }
+  return fmt::format("level {}: failed: no result after {:.1f} s of play", level_, played);
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/input/KeyCode.h"
+
+namespace engine {
+class GameObject;
+class ScriptedInput;
+}  // namespace engine
+
+namespace app {
+
+/// Plays a level as a player at the keyboard would: it pushes the throttle lever up with W and steers with the
+/// A and D pedals towards the level's route points (the children of "AutopilotRoute", in order, when the level
+/// has them) and then its goal (the "MissionCollider" named after the level). It only presses keys, which reach
+/// the game through the input source like a player's; it never moves the craft itself.
+class Autopilot {
+ public:
+  enum class Outcome { Running, Won, TimeOver, Lost, OutOfTime };
+
+  /// `keys` receives the key presses, each for the next frame's poll.
+  Autopilot(int level, engine::ScriptedInput& keys);
+
+  /// After each frame: watches the result and chooses the keys for the next frame.
+  Outcome AfterFrame();
+  /// The line that reports the result ("level 1: won in 24.3 s", or why it failed).
+  std::string Report() const;
+  /// What the run exits with: 0 won, 1 otherwise.
+  int exitStatus() const { return outcome_ == Outcome::Won ? 0 : 1; }
+  /// The run stopped before a result (the frame limit): the report says so.
+  void Stop();
+
+  /// Game seconds the autopilot waits for a result before it gives up.
+  static constexpr double kTimeLimit = 300;
+
+ private:
+  void FindCourse();
+  void Hold(engine::KeyCode key, bool down);
+  void Steer(engine::GameObject& craft);
+
+  int level_;
+  engine::ScriptedInput& keys_;
+  bool started_ = false;
+  double startTime_ = 0;
+  double goalTime_ = -1;
+  double resultTime_ = -1;
+  Outcome outcome_ = Outcome::Running;
+  std::vector<engine::Ref<engine::GameObject>> course_;
+  size_t next_ = 0;
+  std::array<bool, 3> held_{};  // W, A, D
+  int steering_ = 0;            // -1 left, 0 straight, 1 right
+};
+
+}  // namespace app

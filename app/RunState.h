@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+/// What a run ended with, for --print-state and for comparing runs: the scene, the frame and game time, the
+/// level's outcome, the dialog on screen, the craft's pose and speed, and a hash over all of it (the exact
+/// bits, so two runs agree only when they went the same way).
+struct RunState {
+  /// One line: "state: scene=Gameplay frame=... dialog=TimeOverDialog ... hash=...".
+  static std::string Describe();
+  static uint64_t Hash();
+};
+
+}  // namespace app
