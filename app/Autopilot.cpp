@@ -1,7 +1,7 @@
 #include "app/Autopilot.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "app/DesktopControls.h"
 #include "app/SceneQuery.h"
@@ -61,7 +61,8 @@ void Autopilot::Hold(KeyCode key, bool down) {
 
 void Autopilot::Steer(engine::GameObject& craft) {
   const engine::Vector3 at = craft.transform().position();
-  while (next_ + 1 < course_.size() && (!course_[next_] || FlatDistance(at, course_[next_]->transform().position()) < kPassed))
+  while (next_ + 1 < course_.size() &&
+         (!course_[next_] || FlatDistance(at, course_[next_]->transform().position()) < kPassed))
     ++next_;
   engine::GameObject* target = next_ < course_.size() ? course_[next_].get() : nullptr;
   if (!target) {
@@ -69,7 +70,8 @@ void Autopilot::Steer(engine::GameObject& craft) {
   } else {
     const engine::Vector3 ahead = craft.transform().forward();
     const engine::Vector3 to = target->transform().position() - at;
-    const float off = std::atan2(ahead.z * to.x - ahead.x * to.z, ahead.x * to.x + ahead.z * to.z) * engine::Mathf::Rad2Deg;
+    const float off =
+        std::atan2(ahead.z * to.x - ahead.x * to.z, ahead.x * to.x + ahead.z * to.z) * engine::Mathf::Rad2Deg;
     const float size = std::fabs(off);
     if (size > kTurnAt)
       steering_ = off > 0 ? 1 : -1;
@@ -125,9 +127,11 @@ std::string Autopilot::Report() const {
   const double played = (resultTime_ >= 0 ? resultTime_ : engine::Time::time) - startTime_;
   switch (outcome_) {
     case Outcome::Won:
-      return fmt::format("level {}: won in {:.1f} s", level_, (goalTime_ >= 0 ? goalTime_ : resultTime_) - startTime_);
+      return fmt::format("level {}: won in {:.1f} s", level_,
+                         (goalTime_ >= 0 ? goalTime_ : resultTime_) - startTime_);
     case Outcome::TimeOver:
-      return fmt::format("level {}: failed: the countdown ran out after {:.1f} s (time-over dialog)", level_, played);
+      return fmt::format("level {}: failed: the countdown ran out after {:.1f} s (time-over dialog)", level_,
+                         played);
     case Outcome::Lost:
       return fmt::format("level {}: failed: the level was lost after {:.1f} s", level_, played);
     case Outcome::OutOfTime:

@@ -13,10 +13,10 @@ class ScriptedInput;
 
 namespace app {
 
-/// Plays a level as a player at the keyboard would: it pushes the throttle lever up with W and steers with the
-/// A and D pedals towards the level's route points (the children of "AutopilotRoute", in order, when the level
-/// has them) and then its goal (the "MissionCollider" named after the level). It only presses keys, which reach
-/// the game through the input source like a player's; it never moves the craft itself.
+/// Plays a level as a player at the keyboard would: it pushes the throttle lever up with W and steers with
+/// the A and D pedals towards the level's route points (the children of "AutopilotRoute", in order, when the
+/// level has them) and then its goal (the "MissionCollider" named after the level). It only presses keys,
+/// which reach the game through the input source like a player's; it never moves the craft itself.
 class Autopilot {
  public:
   enum class Outcome { Running, Won, TimeOver, Lost, OutOfTime };

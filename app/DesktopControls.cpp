@@ -62,7 +62,8 @@ float DesktopControls::NextNotch(float value, bool up) {
 }
 
 void DesktopControls::FindControls() {
-  for (size_t i = 0; i < kPedalNames.size(); ++i) pedals_[i] = SceneQuery::FindIncludingInactive(kPedalNames[i]);
+  for (size_t i = 0; i < kPedalNames.size(); ++i)
+    pedals_[i] = SceneQuery::FindIncludingInactive(kPedalNames[i]);
   engine::Slider* lever = SceneQuery::ThrottleLever();
   lever_ = lever ? &lever->gameObject() : nullptr;
   fire_ = SceneQuery::FindIncludingInactive("FireBtn");

@@ -16,8 +16,8 @@ struct Options {
   /// scene of the build list.
   std::optional<std::string> scene;
   std::filesystem::path dataDir;
-  bool mute = false;     ///< no sound at all
-  bool offline = false;  ///< the network reads as unreachable (adverts, the menu's loading panel)
+  bool mute = false;         ///< no sound at all
+  bool offline = false;      ///< the network reads as unreachable (adverts, the menu's loading panel)
   std::optional<int> level;  ///< the level the game state starts with (1 to 15)
   /// Draw offscreen (no display needed) and write the last frame as a PNG here.
   std::optional<std::filesystem::path> screenshot;

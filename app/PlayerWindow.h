@@ -16,7 +16,8 @@ class SdlInputSource;
 /// its events to the input source, shows and photographs frames.
 class PlayerWindow {
  public:
-  /// Opens a 1280 x 720 window (offscreen with SDL_VIDEODRIVER=offscreen); null with `error` set when it cannot.
+  /// Opens a 1280 x 720 window (offscreen with SDL_VIDEODRIVER=offscreen); null with `error` set when it
+  /// cannot.
   static std::unique_ptr<PlayerWindow> Open(engine::Engine& engine, std::string& error);
   ~PlayerWindow();
 

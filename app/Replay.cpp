@@ -20,7 +20,8 @@ std::string ParserMessage(const nlohmann::json::parse_error& e) {
 
 int LineOfOffset(std::string_view text, size_t offset) {
   offset = std::min(offset, text.size());
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+  return 1 +
+         static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
 // The line on which each element of the top-level array starts, for errors about an element.
@@ -145,8 +146,9 @@ std::optional<Replay> Replay::Parse(std::string_view text, const std::string& fi
 bool Replay::CheckAgainstScene(std::string& error) const {
   for (const ControlAction& a : actions_) {
     if (SceneQuery::HasControl(a.control)) continue;
-    error = "replay '" + file_ + "': line " + std::to_string(a.line) + ": the scene has no control '" + a.control +
-            "' (" + (IsFixedControl(a.control) ? "its objects are missing" : "no object of that name with a button") +
+    error = "replay '" + file_ + "': line " + std::to_string(a.line) + ": the scene has no control '" +
+            a.control + "' (" +
+            (IsFixedControl(a.control) ? "its objects are missing" : "no object of that name with a button") +
             ")";
     return false;
   }

@@ -1,9 +1,9 @@
 #include "app/RunState.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <fmt/format.h>
 
 #include "app/SceneQuery.h"
 #include "engine/core/Engine.h"
@@ -18,8 +18,9 @@ namespace app {
 
 namespace {
 
-constexpr std::array<const char*, 6> kDialogs = {"LevelCompleteDialog", "GameCompleteDialog", "GameOverDialog",
-                                                 "LevelOverDialog",     "TimeOverDialog",     "PauseDialog"};
+constexpr std::array<const char*, 6> kDialogs = {"LevelCompleteDialog", "GameCompleteDialog",
+                                                 "GameOverDialog",      "LevelOverDialog",
+                                                 "TimeOverDialog",      "PauseDialog"};
 
 // The dialog that has slid in (rests at local x = 0 and y = 0), or "none".
 std::string DialogShown() {
@@ -90,11 +91,12 @@ std::string RunState::Describe() {
   }
   engine::Engine* e = engine::Engine::CurrentOrNull();
   return fmt::format(
-      "state: scene={} frame={} time={:.2f} level={} countdown={:.2f} won={} timeover={} gameover={} paused={} "
+      "state: scene={} frame={} time={:.2f} level={} countdown={:.2f} won={} timeover={} gameover={} "
+      "paused={} "
       "dialog={} craft={} hash={:016x}",
-      e ? e->activeScene().name : std::string("none"), engine::Time::frameCount, engine::Time::time, g.i_CurrentLevel,
-      g.timer, g.gamewin ? 1 : 0, g.timeover ? 1 : 0, g.gameover ? 1 : 0, g.pause ? 1 : 0, DialogShown(), craft,
-      Hash());
+      e ? e->activeScene().name : std::string("none"), engine::Time::frameCount, engine::Time::time,
+      g.i_CurrentLevel, g.timer, g.gamewin ? 1 : 0, g.timeover ? 1 : 0, g.gameover ? 1 : 0, g.pause ? 1 : 0,
+      DialogShown(), craft, Hash());
 }
 
 }  // namespace app

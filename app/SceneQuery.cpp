@@ -19,7 +19,8 @@ namespace app {
 
 namespace {
 
-engine::GameObject* Search(const std::vector<std::unique_ptr<engine::GameObject>>& objects, std::string_view name) {
+engine::GameObject* Search(const std::vector<std::unique_ptr<engine::GameObject>>& objects,
+                           std::string_view name) {
   for (const auto& o : objects) {
     if (o->name() == name) return o.get();
     if (engine::GameObject* found = Search(o->children(), name)) return found;

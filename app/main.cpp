@@ -119,7 +119,8 @@ RunResult Run(const app::Options& options) {
   auto* scenes = engine.GetSubsystem<engine::SceneManager>();
   std::string sceneError;
   const std::string sceneArg = options.scene ? *options.scene : options.autoplay ? "Gameplay" : "";
-  auto first = sceneArg.empty() ? scenes->SourceFor(0, sceneError) : scenes->SourceForArgument(sceneArg, sceneError);
+  auto first =
+      sceneArg.empty() ? scenes->SourceFor(0, sceneError) : scenes->SourceForArgument(sceneArg, sceneError);
   if (!first) {
     engine::Debug::LogError("{}", sceneError);
     result.status = 1;
@@ -167,8 +168,9 @@ RunResult Run(const app::Options& options) {
       window->PollEvents(*sdlInput);
       if (window->closed()) break;
     }
-    const float dt = fixedFrames ? kFixedFrame
-                                 : static_cast<float>(static_cast<double>(frameStart - last) / ticksPerSecond);
+    const float dt = fixedFrames
+                         ? kFixedFrame
+                         : static_cast<float>(static_cast<double>(frameStart - last) / ticksPerSecond);
     last = frameStart;
     engine.Tick(dt);
     ++result.frames;
@@ -231,8 +233,9 @@ int main(int argc, char** argv) {
 
   const RunResult run = Run(*options);
   if (!run.sceneName.empty())
-    engine::Debug::Log("ran {} frame{}, ending in scene '{}' ({}), data in {}", run.frames, run.frames == 1 ? "" : "s",
-                       run.sceneName, options->headless ? "headless" : "windowed", options->dataDir.string());
+    engine::Debug::Log("ran {} frame{}, ending in scene '{}' ({}), data in {}", run.frames,
+                       run.frames == 1 ? "" : "s", run.sceneName, options->headless ? "headless" : "windowed",
+                       options->dataDir.string());
   if (!run.report.empty()) std::printf("%s\n", run.report.c_str());
   if (!run.state.empty()) std::printf("%s\n", run.state.c_str());
   std::fflush(stdout);

@@ -27,17 +27,23 @@ TEST(Replay, BadEntriesAreRefusedNamingTheirLine) {
     const char* fragment;
   };
   const Case cases[] = {
-      {"{\"frame\": 1, \"control\": \"Gas\", \"action\": \"press\"}\n\n{\"frame\": 2, \"control\": \"Gas\"}\n",
+      {"{\"frame\": 1, \"control\": \"Gas\", \"action\": \"press\"}\n\n{\"frame\": 2, \"control\": "
+       "\"Gas\"}\n",
        "line 3: \"action\" must be"},
-      {"{\"frame\": 0, \"control\": \"Gas\", \"action\": \"press\"}\n", "line 1: \"frame\" must be a whole number"},
-      {"{\"frame\": 4, \"control\": \"Gas\", \"action\": \"hold\"}\n", "line 1: \"action\" must be \"press\" or "
-                                                                     "\"release\", not 'hold'"},
-      {"{\"frame\": 4, \"control\": \"Gas\", \"action\": \"press\", \"when\": 3}\n", "line 1: unknown key 'when'"},
+      {"{\"frame\": 0, \"control\": \"Gas\", \"action\": \"press\"}\n",
+       "line 1: \"frame\" must be a whole number"},
+      {"{\"frame\": 4, \"control\": \"Gas\", \"action\": \"hold\"}\n",
+       "line 1: \"action\" must be \"press\" or "
+       "\"release\", not 'hold'"},
+      {"{\"frame\": 4, \"control\": \"Gas\", \"action\": \"press\", \"when\": 3}\n",
+       "line 1: unknown key 'when'"},
       {"{\"frame\": 4, \"control\": \"Gas\",\n", "line 1: not JSON"},
-      {"[\n  {\"frame\": 4, \"control\": \"Gas\", \"action\": \"press\"},\n\n  {\"frame\": \"x\", \"control\": "
+      {"[\n  {\"frame\": 4, \"control\": \"Gas\", \"action\": \"press\"},\n\n  {\"frame\": \"x\", "
+       "\"control\": "
        "\"Gas\", \"action\": \"press\"}\n]\n",
        "line 4: \"frame\" must be"},
-      {"[\n  {\"frame\": 4, \"control\": \"Gas\", \"action\": \"press\"},\n  {\"frame\": 5 \"control\": 1}\n]\n",
+      {"[\n  {\"frame\": 4, \"control\": \"Gas\", \"action\": \"press\"},\n  {\"frame\": 5 \"control\": "
+       "1}\n]\n",
        "line 3: not JSON"},
   };
   for (const Case& c : cases) {

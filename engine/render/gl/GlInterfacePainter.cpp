@@ -149,7 +149,9 @@ void GlInterfacePainter::DrawImage(const Image& image) {
         if (s < 0) s += 2 * Mathf::PI;
         if (s > 0 && s < sweep) steps[n++] = s;
       }
-      std::sort(steps.begin() + 1, steps.begin() + static_cast<long>(n));
+      // At most four corners: an insertion sort (std::sort here trips GCC 12's bounds warning at -O2).
+      for (size_t i = 2; i < n; ++i)
+        for (size_t j = i; j > 1 && steps[j - 1] > steps[j]; --j) std::swap(steps[j - 1], steps[j]);
       steps[n++] = sweep;
       auto vertex = [&](Vector2 p) {
         return GlQuadBatch::MakeVertex({p.x, p.y, 0}, (p.x - x0) / r.width, (p.y - y0) / r.height, color);
