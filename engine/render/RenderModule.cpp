@@ -78,7 +78,7 @@ void RegisterRender(Registry& r) {
   r.Component<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::mesh);
 
   auto light = r.Behaviour<Light>("Light");
-  light.Field("type", &Light::type)
+  light.Field("lightType", &Light::type)
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range)

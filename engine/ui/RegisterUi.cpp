@@ -50,7 +50,7 @@ void RegisterUi(Registry& r) {
   auto image = r.Behaviour<Image>("Image");
   GraphicFields(image);
   image.Field("sprite", &Image::sprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::type)
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)

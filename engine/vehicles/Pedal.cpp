@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/UiWorld.h"
 
 namespace engine {
 
@@ -9,7 +10,10 @@ void Pedal::Update() {
   input = Mathf::MoveTowards(Mathf::Clamp01(input), pressed ? 1.0f : 0.0f, sensitivity * Time::deltaTime);
 }
 
+void Pedal::OnEnable() { UiWorld::AddColliderTarget(*this); }
+
 void Pedal::OnDisable() {
+  UiWorld::RemoveColliderTarget(*this);
   pressed = false;
 }
 

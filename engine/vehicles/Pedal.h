@@ -20,6 +20,8 @@ class Pedal : public Behaviour, public IPointerDownHandler, public IPointerUpHan
   /// Every frame: moves `input` towards 1 while held, towards 0 otherwise.
   void Update() override;
   /// A pedal taken off the screen lets go, since its release may never reach it.
+  /// Joins the pointer routing, so that a press on the pedal's collider reaches it.
+  void OnEnable() override;
   void OnDisable() override;
 
   void OnPointerDown(const PointerEventData& event) override;
