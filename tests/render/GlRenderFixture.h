@@ -16,6 +16,7 @@
 #include "engine/render/gl/DesktopRenderer.h"
 #include "engine/render/gl/GlWindow.h"
 #include "engine/testing/TestWorld.h"
+#include "game/register.h"
 
 namespace engine::test {
 
@@ -36,7 +37,7 @@ class GlRenderTest : public ::testing::Test {
   void SetUp() override {
     // Before SDL starts: no display is needed, only EGL and Mesa.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    world_ = std::make_unique<TestWorld>();
+    world_ = std::make_unique<TestWorld>(game::Register);
     std::string error;
     window_ = GlWindow::Create("render tests", kWidth, kHeight, error);
     if (!window_) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
@@ -52,7 +53,7 @@ class GlRenderTest : public ::testing::Test {
   /// A fresh world on the same window, as a second run of the game would start.
   void Restart() {
     world_.reset();
-    world_ = std::make_unique<TestWorld>();
+    world_ = std::make_unique<TestWorld>(game::Register);
     // The fresh world put the screen back to its default size; the window is still 320 x 180.
     Screen::ReportSize(window_->width(), window_->height());
     std::string error;

@@ -1,4 +1,6 @@
 #include "GlRenderFixture.h"
+#include "game/gameplay/GameController.h"
+#include "game/state/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
@@ -8,17 +10,8 @@ namespace {
 
 using ReferenceImage = GlRenderTest;
 
-// The component key "type" hides these fields from scene files, so the fixtures set them here.
-void MakePointLight(const char* name) {
-  GameObject::Find(name)->GetComponent<Light>()->type = LightType::Point;
-}
-void MakeFilled(const char* name) {
-  GameObject::Find(name)->GetComponent<Image>()->type = ImageType::Filled;
-}
-
 TEST_F(ReferenceImage, LitPrimitivesWithWaterFogAndSky) {
   Load("riverbank.scene.json");
-  MakePointLight("Lantern");
   ExpectLooksLikeReference(Render(6), "riverbank");
 }
 
@@ -29,9 +22,39 @@ TEST_F(ReferenceImage, SpriteHudWithTextOverTheWorldAndAMapViewport) {
 
 TEST_F(ReferenceImage, CanvasWithFilledImagesASliderAToggleAndButtons) {
   Load("settings.scene.json");
-  MakeFilled("Loading Bar");
-  MakeFilled("Countdown Ring");
   ExpectLooksLikeReference(Render(), "settings");
+}
+
+/// The real gameplay scene at level 1, as the player sees it.
+class LevelOne : public GlRenderTest {
+ protected:
+  void StartLevelOne() {
+    game::GameManager::Instance().i_CurrentLevel = 1;
+    const auto error =
+        world().LoadSceneFile(std::filesystem::path(RIVERBOUND_SOURCE_DIR) / "content/scenes/Gameplay.scene.json");
+    ASSERT_FALSE(error.has_value()) << *error;
+  }
+};
+
+TEST_F(LevelOne, FirstFrame) {
+  StartLevelOne();
+  ExpectLooksLikeReference(Render(1), "level1-start");
+}
+
+TEST_F(LevelOne, PauseDialog) {
+  StartLevelOne();
+  Render(2);
+  ASSERT_NE(game::GameController::instance, nullptr);
+  game::GameController::instance->PauseBtnUp();
+  ExpectLooksLikeReference(Render(2), "level1-pause");
+}
+
+TEST_F(LevelOne, LevelCompleteDialog) {
+  StartLevelOne();
+  Render(2);
+  ASSERT_NE(game::GameController::instance, nullptr);
+  game::GameController::instance->ShowLevelCompleteDialog();
+  ExpectLooksLikeReference(Render(40), "level1-complete");
 }
 
 }  // namespace
