@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteButton.h"
+#include "game/state/GameManager.h"
 
 namespace game::scene {
 
@@ -46,6 +47,16 @@ void SetTimerAndPauseShown(bool shown) {
 
 void SetImageAlpha(GameObject* obj, float alpha) {
   if (auto* image = obj ? obj->GetComponent<engine::Image>() : nullptr) image->color.a = alpha;
+}
+
+void EndFadeIn(float& fadeOutAlpha, float& fadeInAlpha, GameObject* fadeImage) {
+  GameManager& g = GameManager::Instance();
+  if (!g.FadeProcess) {
+    g.FadeProcess = true;
+    fadeOutAlpha = 0;
+    fadeInAlpha = 1;
+  }
+  SetActive(fadeImage, false);
 }
 
 void SetCanvasEnabled(std::string_view objectName, bool enabled) {

@@ -45,6 +45,9 @@ void SetButtonEnabled(std::string_view objectName, bool enabled);
 void SetTimerAndPauseShown(bool shown);
 /// Sets the alpha of the object's interface image, keeping its colour.
 void SetImageAlpha(GameObject* obj, float alpha);
+/// The end of a fade back from black: the first one since launch (`GameManager.FadeProcess` still clear)
+/// marks it and puts both fade values back to 0 and 1; then the fade image goes.
+void EndFadeIn(float& fadeOutAlpha, float& fadeInAlpha, GameObject* fadeImage);
 /// The canvas component of the object of that name.
 void SetCanvasEnabled(std::string_view objectName, bool enabled);
 /// Enables or disables a behaviour of the object found by its registered type name (for behaviours of other

@@ -224,13 +224,7 @@ engine::Routine GameWin::fadeIn() {
     StartCoroutine(fadeIn());
     co_return;
   }
-  GameManager& g = GameManager::Instance();
-  if (!g.FadeProcess) {
-    g.FadeProcess = true;
-    tranparancy = 0;
-    tranparancy1 = 1;
-  }
-  scene::SetActive(fadeImg, false);
+  scene::EndFadeIn(tranparancy, tranparancy1, fadeImg.get());
   animation();
 }
 
