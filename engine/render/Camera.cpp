@@ -91,7 +91,7 @@ Matrix4x4 Camera::projectionMatrix() const {
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
   const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
   const Vector4 clip = projectionMatrix() * Vector4(view, 1);
-  // Behind a perspective camera w is negative; dividing by it mirrors the point as other engines do.
+  // Behind a perspective camera w is negative and dividing by it mirrors the point; the z it returns tells.
   const float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
   return Vector3((clip.x / w + 1) * 0.5f, (clip.y / w + 1) * 0.5f, view.z);
 }
