@@ -405,6 +405,17 @@ void GlRenderBackend::DrawCamera(const CameraView& view, RenderTexture* target) 
   glDisable(GL_SCISSOR_TEST);
 }
 
+// Sprites, text and particles: blended over the scene, tested against its depth without writing it, both
+// faces.
+void GlRenderBackend::UseBlendedQuadState() {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+}
+
 void GlRenderBackend::DrawSprites(const CameraView& view, const Matrix4x4& viewProjection) {
   drawn_.clear();
   for (const Renderer* r : later_) {
@@ -417,12 +428,7 @@ void GlRenderBackend::DrawSprites(const CameraView& view, const Matrix4x4& viewP
     if (a.order != b.order) return a.order < b.order;
     return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
   });
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
+  UseBlendedQuadState();
   batch_.Begin(viewProjection);
   for (const Drawn& d : drawn_) {
     const Matrix4x4 m = LocalToWorld(d.renderer->transform());
@@ -455,12 +461,7 @@ void GlRenderBackend::DrawSprites(const CameraView& view, const Matrix4x4& viewP
 
 void GlRenderBackend::DrawTextMeshes(const CameraView& view, const Matrix4x4& viewProjection) {
   if (view.textMeshes.empty()) return;
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
+  UseBlendedQuadState();
   batch_.Begin(viewProjection);
   batch_.SetTexture(font_.atlas());
   for (const TextMesh* t : view.textMeshes) {
@@ -482,12 +483,7 @@ void GlRenderBackend::DrawTextMeshes(const CameraView& view, const Matrix4x4& vi
 void GlRenderBackend::DrawParticles(const CameraView& view, const Matrix4x4& viewProjection) {
   if (view.particleSystems.empty()) return;
   const Vector3 right = view.camera->transform().right(), up = view.camera->transform().up();
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
+  UseBlendedQuadState();
   batch_.Begin(viewProjection);
   batch_.SetTexture(particleDisc_->id());
   for (const ParticleSystem* ps : view.particleSystems) {

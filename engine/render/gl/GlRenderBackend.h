@@ -93,6 +93,7 @@ class GlRenderBackend : public RenderBackend {
   int LightMaskFor(int layer) const;
   Surface SurfaceFor(const Material* material);
   void DrawMesh(const Renderer& renderer, Mesh& mesh, const Material* material, Surface surface);
+  void UseBlendedQuadState();
   void DrawSprites(const CameraView& view, const Matrix4x4& viewProjection);
   void DrawTextMeshes(const CameraView& view, const Matrix4x4& viewProjection);
   void DrawParticles(const CameraView& view, const Matrix4x4& viewProjection);
