@@ -5,8 +5,8 @@
 #include "app/SdlInputSource.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Debug.h"
-#include "engine/render/gl/DesktopRenderer.h"
-#include "engine/render/gl/GlWindow.h"
+#include "engine/drivers/gl/DesktopRenderer.h"
+#include "engine/drivers/gl/GlWindow.h"
 
 namespace app {
 

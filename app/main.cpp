@@ -26,6 +26,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SourceTree.h"
 #include "engine/register.h"
 #include "engine/runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -79,7 +80,7 @@ RunResult Run(const app::Options& options) {
   engine::RuntimeOptions runtime;
   runtime.headless = options.headless;
   runtime.dataDir = options.dataDir;
-  runtime.contentDir = std::filesystem::path(RIVERBOUND_SOURCE_DIR) / "content";
+  runtime.contentDir = engine::SourceDir() / "content";
   engine::InstallRuntime(engine, runtime);
   if (options.mute)
     if (auto* audio = engine.GetSubsystem<engine::AudioSystem>()) audio->SetMasterMute(true);

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/drivers/gl/DesktopRenderer.h"
+#include "engine/drivers/gl/GlWindow.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/gl/DesktopRenderer.h"
-#include "engine/render/gl/GlWindow.h"
+#include "engine/platform/SourceTree.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
 #include "game/register.h"
@@ -24,8 +25,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 bool StartLevel1(engine::TestWorld& world, benchmark::State& state) {
   game::GameManager::Instance().i_CurrentLevel = 1;
   game::GameManager::Instance().i_GameMode = 1;
-  const auto error = world.LoadSceneFile(std::filesystem::path(RIVERBOUND_SOURCE_DIR) /
-                                         "content/scenes/Gameplay.scene.json");
+  const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
   if (error) {
     state.SkipWithError(error->c_str());
     return false;

@@ -9,6 +9,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/SourceTree.h"
 #include "engine/register.h"
 #include "engine/runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -39,7 +40,7 @@ TestWorld::TestWorld(RegisterFn registerGame) : dataDir_(MakeTempDir()) {
   RuntimeOptions options;
   options.headless = true;
   options.dataDir = dataDir_;
-  options.contentDir = std::filesystem::path(RIVERBOUND_SOURCE_DIR) / "content";
+  options.contentDir = engine::SourceDir() / "content";
   InstallRuntime(*engine_, options);
 }
 

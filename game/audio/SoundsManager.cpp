@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "game/gameplay/SceneSwitches.h"
+#include "game/common/SceneSwitches.h"
 
 namespace game {
 

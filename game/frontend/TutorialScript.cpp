@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/audio/SoundsManager.h"
-#include "game/gameplay/SceneSwitches.h"
+#include "game/common/SceneSwitches.h"
 #include "game/services/MobAdsNetwork.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "game/audio/SoundsManager.h"
 #include "game/frontend/TutorialScript.h"
 #include "game/gameplay/GameTables.h"
-#include "game/gameplay/SceneSwitches.h"
+#include "game/common/SceneSwitches.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/services/AnalyticsBridge.h"
 #include "game/services/MobAdsNetwork.h"

@@ -5,7 +5,7 @@
 #include "engine/vehicles/MiniMap.h"
 #include "engine/vehicles/MiniMapMarker.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/SceneSwitches.h"
+#include "game/common/SceneSwitches.h"
 #include "game/state/GameManager.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/vehicles/CarController.h"
-#include "game/gameplay/SceneSwitches.h"
+#include "game/common/SceneSwitches.h"
 #include "game/state/GameManager.h"
 
 namespace game {

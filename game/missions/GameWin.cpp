@@ -12,7 +12,7 @@
 #include "engine/vehicles/MiniMapMarker.h"
 #include "game/audio/SoundsManager.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/SceneSwitches.h"
+#include "game/common/SceneSwitches.h"
 #include "game/missions/GoalTables.h"
 #include "game/state/GameManager.h"
 

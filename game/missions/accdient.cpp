@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collision.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/SceneSwitches.h"
+#include "game/common/SceneSwitches.h"
 #include "game/state/GameManager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/gameplay/GameController.h"
-#include "game/gameplay/SceneSwitches.h"
+#include "game/common/SceneSwitches.h"
 #include "game/state/GameManager.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/SourceTree.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
@@ -98,8 +99,7 @@ class PlayerOnLevel1 : public ::testing::Test {
     game::GameManager::Instance().i_CurrentLevel = 1;
     game::GameManager::Instance().i_GameMode = 1;
     controls = world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
-    const auto error = world.LoadSceneFile(std::filesystem::path(RIVERBOUND_SOURCE_DIR) /
-                                           "content/scenes/Gameplay.scene.json");
+    const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
     world.Step(1);
   }

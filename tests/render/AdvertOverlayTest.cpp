@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "GlRenderFixture.h"
-#include "engine/render/gl/GlInterfacePainter.h"
+#include "engine/drivers/gl/GlInterfacePainter.h"
 #include "engine/services/AdRequest.h"
 #include "engine/services/BannerView.h"
 #include "engine/services/InterstitialAd.h"

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/drivers/gl/DesktopRenderer.h"
+#include "engine/drivers/gl/GlWindow.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SourceTree.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/gl/DesktopRenderer.h"
-#include "engine/render/gl/GlWindow.h"
 #include "engine/testing/TestWorld.h"
 #include "game/register.h"
 
@@ -64,10 +65,10 @@ class GlRenderTest : public ::testing::Test {
   GlWindow& window() { return *window_; }
 
   static std::filesystem::path Fixture(const std::string& name) {
-    return std::filesystem::path(RIVERBOUND_TESTS_DIR) / "render" / "fixtures" / name;
+    return (engine::SourceDir() / "tests") / "render" / "fixtures" / name;
   }
   static std::filesystem::path Reference(const std::string& name) {
-    return std::filesystem::path(RIVERBOUND_TESTS_DIR) / "render" / "reference" / (name + ".png");
+    return (engine::SourceDir() / "tests") / "render" / "reference" / (name + ".png");
   }
 
   void Load(const std::string& fixture) {

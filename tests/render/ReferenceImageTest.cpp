@@ -1,9 +1,10 @@
 #include "GlRenderFixture.h"
-#include "game/gameplay/GameController.h"
-#include "game/state/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/SourceTree.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
+#include "game/gameplay/GameController.h"
+#include "game/state/GameManager.h"
 
 namespace engine::test {
 namespace {
@@ -30,8 +31,7 @@ class LevelOne : public GlRenderTest {
  protected:
   void StartLevelOne() {
     game::GameManager::Instance().i_CurrentLevel = 1;
-    const auto error =
-        world().LoadSceneFile(std::filesystem::path(RIVERBOUND_SOURCE_DIR) / "content/scenes/Gameplay.scene.json");
+    const auto error = world().LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error.has_value()) << *error;
   }
 };

@@ -14,6 +14,7 @@
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/audio/openal/OpenALBackend.h"
 #include "engine/core/Time.h"
+#include "engine/platform/SourceTree.h"
 #include "engine/testing/TestWorld.h"
 
 namespace engine {
@@ -207,9 +208,7 @@ TEST(AudioMixer, BadMixerFileNamesTheFileAndTheValue) {
 struct StubContext : FieldContext {
   GameObject* ResolveObject(std::string_view) override { throw FieldError("no objects here"); }
   std::string ReferenceTo(const GameObject*) override { return {}; }
-  std::filesystem::path AssetRoot() const override {
-    return std::filesystem::path(RIVERBOUND_SOURCE_DIR) / "content";
-  }
+  std::filesystem::path AssetRoot() const override { return engine::SourceDir() / "content"; }
 };
 
 TEST(AudioSource, SceneFieldsNameClipsAndMixerGroupsByPath) {

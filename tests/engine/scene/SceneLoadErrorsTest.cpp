@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SceneTestTypes.h"
+#include "engine/platform/SourceTree.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const std::filesystem::path kFixtures = std::filesystem::path(RIVERBOUND_TESTS_DIR) / "fixtures" / "scenes";
+const std::filesystem::path kFixtures = (engine::SourceDir() / "tests") / "fixtures" / "scenes";
 
 constexpr const char* kPrevious = R"({
   "name": "Previous",

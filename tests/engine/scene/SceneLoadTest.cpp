@@ -5,6 +5,7 @@
 
 #include "SceneTestTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/SourceTree.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 
@@ -15,7 +16,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Journal = std::vector<std::string>;
 
-const std::filesystem::path kFixtures = std::filesystem::path(RIVERBOUND_TESTS_DIR) / "fixtures" / "scenes";
+const std::filesystem::path kFixtures = (engine::SourceDir() / "tests") / "fixtures" / "scenes";
 
 class SceneLoad : public ::testing::Test {
  protected:
@@ -347,9 +348,8 @@ TEST_F(SceneLoad, LaterLoadReplacesAnAsyncOneThatIsStillRunning) {
 }
 
 TEST_F(SceneLoad, BuildListNameMustAgreeWithTheFile) {
-  const auto error = scenes().LoadNow(SceneSource::File(
-      std::filesystem::path(RIVERBOUND_SOURCE_DIR) / "content" / "scenes" / "MainMenu.scene.json", "Gameplay",
-      2));
+  const auto error = scenes().LoadNow(
+      SceneSource::File(engine::SourceDir() / "content" / "scenes" / "MainMenu.scene.json", "Gameplay", 2));
   ASSERT_TRUE(error);
   EXPECT_THAT(*error, HasSubstr("scene 'content/scenes/MainMenu.scene.json': /name: the file names the scene "
                                 "'MainMenu', the build list 'Gameplay'"));

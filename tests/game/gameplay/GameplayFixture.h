@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/SourceTree.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/GameController.h"
@@ -26,8 +27,8 @@ class Gameplay : public ::testing::Test {
   void Start(int level, int gameMode = 1) {
     GameManager::Instance().i_CurrentLevel = level;
     GameManager::Instance().i_GameMode = gameMode;
-    const auto error = world.LoadSceneFile(std::filesystem::path(RIVERBOUND_TESTS_DIR) /
-                                           "fixtures/scenes/gameplay.scene.json");
+    const auto error =
+        world.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
     world.Step(1, kDt);
   }

@@ -1,5 +1,6 @@
 #include "GameplayFixture.h"
 
+#include "engine/platform/SourceTree.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
@@ -75,8 +76,8 @@ TEST_F(Goal, ElevenCompleteFiresTheRowOfTheLevelItIsIn) {
        {RowCase{10, "11complete", &GameWin::check1}, RowCase{11, "11complete", &GameWin::check}}) {
     engine::TestWorld fresh(Register);
     GameManager::Instance().i_CurrentLevel = c.level;
-    ASSERT_FALSE(fresh.LoadSceneFile(std::filesystem::path(RIVERBOUND_TESTS_DIR) /
-                                     "fixtures/scenes/gameplay.scene.json"));
+    ASSERT_FALSE(
+        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
     fresh.Step(1, kDt);
     auto* scenes = engine::SceneManager::Current();
     GameWin& gw = *scenes->FindById("ship")->GetComponent<GameWin>();

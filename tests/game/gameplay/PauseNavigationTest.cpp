@@ -1,6 +1,7 @@
 #include "GameplayFixture.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/SourceTree.h"
 
 namespace game::test {
 namespace {
@@ -72,8 +73,8 @@ TEST_F(Gameplay, MenuShowsTheLoadingPanelAndReachesSceneZeroAfterFourSeconds) {
   for (const MenuCase c : {MenuCase{false, true, false}, MenuCase{true, false, true}}) {
     engine::TestWorld fresh(Register);
     GameManager::Instance().i_CurrentLevel = 2;
-    ASSERT_FALSE(fresh.LoadSceneFile(std::filesystem::path(RIVERBOUND_TESTS_DIR) /
-                                     "fixtures/scenes/gameplay.scene.json"));
+    ASSERT_FALSE(
+        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
     fresh.Step(1, kDt);
     engine::Application::SetOffline(c.offline);
     GameController::instance->MenuBtnUp();

@@ -1,6 +1,7 @@
 #include "GameplayFixture.h"
 
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SourceTree.h"
 #include "engine/ui/SpriteButton.h"
 #include "game/state/PlayerPrefsX.h"
 
@@ -46,8 +47,8 @@ TEST_F(Gameplay, TimeOverAfterAWinALossOrWhilePausedShowsNoTimeOverDialog) {
   for (const auto& c : cases) {
     engine::TestWorld fresh(Register);
     GameManager::Instance().i_CurrentLevel = 1;
-    ASSERT_FALSE(fresh.LoadSceneFile(std::filesystem::path(RIVERBOUND_TESTS_DIR) /
-                                     "fixtures/scenes/gameplay.scene.json"));
+    ASSERT_FALSE(
+        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
     fresh.Step(1, kDt);
     GameManager& g = GameManager::Instance();
     g.gamewin = c.gamewin;
@@ -126,8 +127,8 @@ TEST_F(Gameplay, FailureDialogsHideTheControlsOfTheCurrentSet) {
   for (const auto& c : cases) {
     engine::TestWorld fresh(Register);
     GameManager::Instance().i_CurrentLevel = 1;
-    ASSERT_FALSE(fresh.LoadSceneFile(std::filesystem::path(RIVERBOUND_TESTS_DIR) /
-                                     "fixtures/scenes/gameplay.scene.json"));
+    ASSERT_FALSE(
+        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
     fresh.Step(1, kDt);
     GameManager::Instance().i = c.controlSet;
     auto* scenes = engine::SceneManager::Current();

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/drivers/gl/GlRenderBackend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +17,9 @@
 #include "engine/render/Shader.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/gl/GlMeshBuffers.h"
-#include "engine/render/gl/GlShaderSources.h"
-#include "engine/render/gl/GlWindow.h"
+#include "engine/drivers/gl/GlMeshBuffers.h"
+#include "engine/drivers/gl/GlShaderSources.h"
+#include "engine/drivers/gl/GlWindow.h"
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteTextMesh.h"

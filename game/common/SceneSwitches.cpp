@@ -1,4 +1,4 @@
-#include "game/gameplay/SceneSwitches.h"
+#include "game/common/SceneSwitches.h"
 
 #include <array>
 

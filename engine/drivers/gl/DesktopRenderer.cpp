@@ -1,8 +1,8 @@
-#include "engine/render/gl/DesktopRenderer.h"
+#include "engine/drivers/gl/DesktopRenderer.h"
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSubsystem.h"
-#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/drivers/gl/GlRenderBackend.h"
 
 namespace engine {
 

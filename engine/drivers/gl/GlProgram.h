@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/gl/GlContextLife.h"
+#include "engine/drivers/gl/GlContextLife.h"
 
 namespace engine {
 

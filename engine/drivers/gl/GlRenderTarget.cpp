@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlRenderTarget.h"
+#include "engine/drivers/gl/GlRenderTarget.h"
 
 #include "engine/render/RenderTexture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlMeshBuffers.h"
+#include "engine/drivers/gl/GlMeshBuffers.h"
 
 #include <cstddef>
 #include <vector>

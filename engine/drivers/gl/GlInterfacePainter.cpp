@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlInterfacePainter.h"
+#include "engine/drivers/gl/GlInterfacePainter.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
-#include "engine/render/gl/GlFont.h"
-#include "engine/render/gl/GlQuadBatch.h"
-#include "engine/render/gl/GlTextureCache.h"
+#include "engine/drivers/gl/GlFont.h"
+#include "engine/drivers/gl/GlQuadBatch.h"
+#include "engine/drivers/gl/GlTextureCache.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/MobileAds.h"
 #include "engine/ui/Canvas.h"

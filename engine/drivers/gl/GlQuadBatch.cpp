@@ -1,9 +1,9 @@
-#include "engine/render/gl/GlQuadBatch.h"
+#include "engine/drivers/gl/GlQuadBatch.h"
 
 #include <cstddef>
 
 #include "engine/math/Mathf.h"
-#include "engine/render/gl/GlShaderSources.h"
+#include "engine/drivers/gl/GlShaderSources.h"
 
 namespace engine {
 

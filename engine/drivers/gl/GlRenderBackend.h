@@ -9,13 +9,13 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/gl/GlContextLife.h"
-#include "engine/render/gl/GlFont.h"
-#include "engine/render/gl/GlInterfacePainter.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlQuadBatch.h"
-#include "engine/render/gl/GlRenderTarget.h"
-#include "engine/render/gl/GlTextureCache.h"
+#include "engine/drivers/gl/GlContextLife.h"
+#include "engine/drivers/gl/GlFont.h"
+#include "engine/drivers/gl/GlInterfacePainter.h"
+#include "engine/drivers/gl/GlProgram.h"
+#include "engine/drivers/gl/GlQuadBatch.h"
+#include "engine/drivers/gl/GlRenderTarget.h"
+#include "engine/drivers/gl/GlTextureCache.h"
 
 namespace engine {
 

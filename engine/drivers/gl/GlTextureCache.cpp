@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlTextureCache.h"
+#include "engine/drivers/gl/GlTextureCache.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/math/Vector2.h"
-#include "engine/render/gl/GlTexture.h"
+#include "engine/drivers/gl/GlTexture.h"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/gl/GlContextLife.h"
-#include "engine/render/gl/GlProgram.h"
+#include "engine/drivers/gl/GlContextLife.h"
+#include "engine/drivers/gl/GlProgram.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlTexture.h"
+#include "engine/drivers/gl/GlTexture.h"
 
 #include "engine/render/Texture2D.h"
 

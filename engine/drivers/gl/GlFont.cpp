@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlFont.h"
+#include "engine/drivers/gl/GlFont.h"
 
 #include <stb_truetype.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlShaderSources.h"
+#include "engine/drivers/gl/GlShaderSources.h"
 
 namespace engine {
 

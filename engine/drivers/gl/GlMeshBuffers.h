@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/render/BackendData.h"
-#include "engine/render/gl/GlContextLife.h"
+#include "engine/drivers/gl/GlContextLife.h"
 
 namespace engine {
 

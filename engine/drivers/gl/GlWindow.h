@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/gl/GlContextLife.h"
+#include "engine/drivers/gl/GlContextLife.h"
 
 struct SDL_Window;
 union SDL_Event;

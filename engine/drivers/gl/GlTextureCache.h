@@ -5,8 +5,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/gl/GlContextLife.h"
-#include "engine/render/gl/GlTexture.h"
+#include "engine/drivers/gl/GlContextLife.h"
+#include "engine/drivers/gl/GlTexture.h"
 
 namespace engine {
 
