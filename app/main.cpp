@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Autopilot.h"
+#include "app/ControlCatalog.h"
 #include "app/DesktopControls.h"
 #include "app/Options.h"
 #include "app/PlayerWindow.h"
@@ -127,6 +128,17 @@ RunResult Run(const app::Options& options) {
     result.status = 1;
     return result;
   }
+  if (replay) {
+    // A replay may press controls of any scene the run can reach, so it is checked against them all now.
+    app::ControlCatalog catalog;
+    std::string error;
+    if (!catalog.Read(app::ControlCatalog::BuildListFiles(first->file), error) ||
+        !replay->CheckAgainst(catalog, error)) {
+      engine::Debug::LogError("{}", error);
+      result.status = 2;
+      return result;
+    }
+  }
   if (scenes->LoadNow(*first)) {
     // The loader has already said what is wrong, and where.
     result.status = 1;
@@ -134,12 +146,6 @@ RunResult Run(const app::Options& options) {
   }
 
   if (replay) {
-    std::string error;
-    if (!replay->CheckAgainstScene(error)) {
-      engine::Debug::LogError("{}", error);
-      result.status = 2;
-      return result;
-    }
     // The back key reaches the game as the key itself, in the frame it was pressed.
     for (const app::ControlAction& a : replay->actions())
       if (a.control == "Back" && script) {
