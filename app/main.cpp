@@ -56,9 +56,9 @@ bool HasDisplay() {
 // How many frames the run may last; none: until it ends by itself (window closed, quit, a result).
 std::optional<long> FrameLimit(const app::Options& o, const std::optional<app::Replay>& replay) {
   if (o.frames) return o.frames;
-  if (o.autoplay) return std::nullopt;
   // A replay runs a second past its last press, so what the press started can be seen.
   if (replay) return static_cast<long>(replay->lastFrame()) + 60;
+  if (o.autoplay) return std::nullopt;
   if (o.screenshot) return 1;
   if (o.headless) return 1;
   return std::nullopt;
@@ -120,7 +120,9 @@ RunResult Run(const app::Options& options) {
 
   auto* scenes = engine.GetSubsystem<engine::SceneManager>();
   std::string sceneError;
-  const std::string sceneArg = options.scene ? *options.scene : options.autoplay ? "Gameplay" : "";
+  const std::string sceneArg = options.scene                         ? *options.scene
+                               : options.autoplay && !options.replay ? "Gameplay"
+                                                                     : "";
   auto first =
       sceneArg.empty() ? scenes->SourceFor(0, sceneError) : scenes->SourceForArgument(sceneArg, sceneError);
   if (!first) {
@@ -154,7 +156,8 @@ RunResult Run(const app::Options& options) {
         else
           script->KeyUp(engine::KeyCode::Escape, a.frame);
       }
-    controls->SetKeysEnabled(false);
+    // The replay alone drives, unless the autopilot plays the level it leads to with its keys.
+    controls->SetKeysEnabled(options.autoplay.has_value());
     controls->SetScript([&replay](int64_t frame, std::vector<app::ControlAction>& out) {
       replay->TakeDue(frame, [&out](const app::ControlAction& a) { out.push_back(a); });
     });
@@ -181,8 +184,9 @@ RunResult Run(const app::Options& options) {
     last = frameStart;
     engine.Tick(dt);
     ++result.frames;
-    const bool lastFrame = engine.quitRequested() || (limit && result.frames >= *limit) ||
-                           (autopilot && autopilot->AfterFrame() != app::Autopilot::Outcome::Running);
+    const bool lastFrame =
+        engine.quitRequested() || (limit && result.frames >= *limit) ||
+        (autopilot && autopilot->AfterFrame() != app::Autopilot::Outcome::Running && !replay);
     if (window) {
       if (lastFrame && options.screenshot) {
         std::string error;
