@@ -15,7 +15,7 @@ float DialogY(Gameplay& g, std::string_view name) {
   return g.LocalPos(name).y;
 }
 
-TEST_F(Gameplay, TimeOverInThePlainCaseShowsTheDialogFreezesTheCraftAndReportsTwice) {
+TEST_F(Gameplay, TimeOverInThePlainCaseShowsTheDialogFreezesTheCraftAndReportsOnce) {
   Start(1);
   state().timer = 0.9f + kDt;
   world.Step(1, kDt);
@@ -27,12 +27,14 @@ TEST_F(Gameplay, TimeOverInThePlainCaseShowsTheDialogFreezesTheCraftAndReportsTw
   EXPECT_EQ(ScaleOf("c0"), 0);
   EXPECT_EQ(ScaleOf("c5"), 0);
   EXPECT_EQ(ScaleOf("c4"), 1) << "the cannon group belongs to the other control set";
-  // The controller of "GamePlay" is this same controller: the plain case runs the time-over step twice.
-  EXPECT_EQ(CountEvents("TimeOver"), 2);
+  // The check asks the controller of "GamePlay" and then itself, the same controller: still one time-over.
+  EXPECT_EQ(CountEvents("TimeOver"), 1);
   world.StepSeconds(1.1, kDt);
   EXPECT_NEAR(DialogX(*this, "TimeOverDialog"), 0, 1e-4);
   world.Step(5, kDt);
-  EXPECT_EQ(CountEvents("TimeOver"), 2) << "the check fires once";
+  EXPECT_EQ(CountEvents("TimeOver"), 1) << "the check fires once";
+  controller().ShowTimeOver();  // a late goal meeting the time-out
+  EXPECT_EQ(CountEvents("TimeOver"), 1);
 }
 
 struct OutcomeCase {
