@@ -96,7 +96,7 @@ TEST_F(Enemies, RamDamageDependsOnLevelEnemyAndSpeed) {
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + " enemy " + std::to_string(c.enemy) + " at " +
                  std::to_string(c.speed));
-    GameManager::Discard();
+    world.Restart();
     bars.clear();
     flames.clear();
     cars.clear();
@@ -113,7 +113,7 @@ TEST_F(Enemies, RamDamageDependsOnLevelEnemyAndSpeed) {
 TEST_F(Enemies, LevelsWithoutSlotsOnlyReadTheSpeedButStillTestTheFinish) {
   for (const int level : {3, 6, 9, 11, 13, 15}) {
     SCOPED_TRACE(level);
-    GameManager::Discard();
+    world.Restart();
     bars.clear();
     flames.clear();
     cars.clear();
@@ -190,7 +190,7 @@ TEST_F(Enemies, TheWinPointReleasesByLevel) {
                         {14, {0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    GameManager::Discard();
+    world.Restart();
     bars.clear();
     flames.clear();
     cars.clear();

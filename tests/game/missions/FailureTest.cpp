@@ -97,19 +97,15 @@ TEST_F(Failure, OnlyObstaclesAndTerrainCostLivesAndOnlyTerrainByNameHidesTheSpar
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tag) + " " + c.name);
-    engine::TestWorld fresh(Register);
-    GameManager::Instance().i_CurrentLevel = 1;
-    ASSERT_FALSE(
-        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
-    fresh.Step(1, kDt);
-    GameObject* bar = fresh.Create("LivesBar");
+    Restart(1);
+    GameObject* bar = world.Create("LivesBar");
     bar->AddComponent<engine::ClippedSprite>();
-    GameObject* sparkObj = fresh.Create("Spark");
+    GameObject* sparkObj = world.Create("Spark");
     sparkObj->SetActive(!c.spark);
     auto* g = engine::SceneManager::Current()->FindById("ship")->AddComponent<gameover>();
     g->lives = {bar};
     g->particels = sparkObj;
-    GameObject* other = fresh.Create(c.name);
+    GameObject* other = world.Create(c.name);
     other->SetTag(c.tag);
     g->OnCollisionEnter(Touch(*other->AddComponent<engine::BoxCollider>()));
     EXPECT_EQ(sparkObj->activeSelf(), c.spark);
@@ -181,13 +177,9 @@ TEST_F(Failure, TrafficEndsTheLevelEveryTimeWhateverTheState) {
 TEST_F(Failure, FireHidesTheControlsAtOnceAndLosesFiveSecondsLater) {
   for (const bool wonMeanwhile : {false, true}) {
     SCOPED_TRACE(wonMeanwhile ? "won meanwhile" : "burning");
-    engine::TestWorld fresh(Register);
-    GameManager::Instance().i_CurrentLevel = 12;
-    ASSERT_FALSE(
-        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
-    fresh.Step(1, kDt);
+    Restart(12);
     auto* scenes = engine::SceneManager::Current();
-    GameObject* flames = fresh.Create("Flames");
+    GameObject* flames = world.Create("Flames");
     flames->SetActive(false);
     GameObject* control = scenes->FindById("c0");
     control->AddComponent<engine::Button>();
@@ -195,9 +187,9 @@ TEST_F(Failure, FireHidesTheControlsAtOnceAndLosesFiveSecondsLater) {
     f->fir = {flames};
     f->controls = {control, scenes->FindById("c1"), scenes->FindById("c2"), scenes->FindById("c3")};
     f->timer = scenes->FindById("timerText");
-    fresh.Step(1, kDt);
+    world.Step(1, kDt);
     const float before = GameManager::Instance().timer;
-    GameObject* fireObj = fresh.Create("Blaze");
+    GameObject* fireObj = world.Create("Blaze");
     fireObj->SetTag("fire");
     auto* box = fireObj->AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
@@ -206,10 +198,10 @@ TEST_F(Failure, FireHidesTheControlsAtOnceAndLosesFiveSecondsLater) {
     EXPECT_FALSE(control->GetComponent<engine::Button>()->enabled());
     EXPECT_FALSE(engine::GameObject::Find("PauseBtn")->GetComponent<engine::SpriteButton>()->enabled());
     EXPECT_GT(GameManager::Instance().timer, before + 6.9f);
-    fresh.Step(1, kDt);
+    world.Step(1, kDt);
     EXPECT_TRUE(flames->activeSelf());
     if (wonMeanwhile) GameManager::Instance().gamewin = true;
-    fresh.StepSeconds(5.1, kDt);
+    world.StepSeconds(5.1, kDt);
     const bool lost = GameManager::Instance().popcheck == 1;
     EXPECT_EQ(lost, !wonMeanwhile);
     EXPECT_EQ(GameManager::Instance().gameover, !wonMeanwhile);
@@ -274,7 +266,7 @@ TEST_F(Failure, FailurePathsAreDroppedWhileWonPausedOrOutOfTime) {
   for (const Path& p : paths)
     for (const State& s : states) {
       SCOPED_TRACE(std::string(p.name) + ", " + s.name);
-      GameManager::Discard();
+      world.Restart();
       const int before = DialogsOpened();
       StartWithLives();
       if (s.flag) state().*s.flag = true;
@@ -292,27 +284,23 @@ TEST_F(Failure, TheRammerWearsThePlayerDownBySpeedAndLevel) {
   const Case cases[] = {{7, 31, 0.2f}, {7, 30, 0.1f}, {8, 31, 0.125f}, {12, 30, 0.0675f}, {12, 10, 0.0675f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " at " + std::to_string(c.speed));
-    engine::TestWorld fresh(Register);
-    GameManager::Instance().i_CurrentLevel = c.level;
-    ASSERT_FALSE(
-        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
-    fresh.Step(1, kDt);
-    GameObject* rammer = fresh.Create("Rammer");
+    Restart(c.level);
+    GameObject* rammer = world.Create("Rammer");
     auto* body = rammer->AddComponent<engine::Rigidbody>();
     body->SetUseGravity(false);
     auto* car = rammer->AddComponent<engine::CarController>();
     car->usePedals = false;
-    GameObject* bar = fresh.Create("HealthBar");
+    GameObject* bar = world.Create("HealthBar");
     bar->AddComponent<engine::ClippedSprite>();
     auto* health = rammer->AddComponent<PlayerHealth>();
     health->aicar = rammer;
     health->bar = bar;
-    fresh.Step(1, kDt);
+    world.Step(1, kDt);
     // The speed read back at exactly the threshold counts as slow.
     float v = c.speed / 3.6f;
     body->SetVelocity({0, 0, v});
     while (car->speed() > c.speed) body->SetVelocity({0, 0, v = std::nextafter(v, 0.0f)});
-    GameObject* player = fresh.Create("PlayerCar");
+    GameObject* player = world.Create("PlayerCar");
     player->SetTag("myCar");
     auto* box = player->AddComponent<engine::BoxCollider>();
     box->SetIsTrigger(true);
