@@ -22,6 +22,9 @@ struct SceneQuery {
   /// The pressable control a press on `obj` works: the nearest object from it upwards with a button, toggle
   /// or pedal; none when there is none.
   static engine::GameObject* ControlAt(engine::GameObject* obj);
+  /// Whether the object is on screen at all: active, and neither it nor a parent scaled away. A key works
+  /// its control then, whatever another control drawn over it.
+  static bool Shown(const engine::GameObject& obj);
   /// Whether the scene has what the control acts on (see ControlAction).
   static bool HasControl(std::string_view control);
 };
