@@ -422,7 +422,7 @@ void GameController::ResumeBtnUp() {
   if (pauseDialogUp_) {
     if (g.i == 1) scene::SetKinematic(position, false);
     if (g.i == 2) scene::SetKinematic(scene::At(cars, 0), false);
-    scene::ShowHud(HudParts(), pausedHud_, scene::ControlGroups(g.i));
+    scene::ShowHud(HudParts(), pausedHud_, scene::ControlGroupsInUse(g.i));
   }
   g.b_IsDialogOpened = false;
   pauseDialogUp_ = false;

@@ -19,6 +19,10 @@ void SetMarkerVisible(GameObject* obj, bool visible) {
 }
 }  // namespace
 
+void controlshide::Awake() {
+  restScales_.Remember(controls);
+}
+
 void controlshide::Start() {
   fir = false;
   check = false;
@@ -134,10 +138,7 @@ void controlshide::unhidecontrol() {
       follow->height = 3;
     }
   scene::SetTimerAndPauseShown(true);
-  scene::SetLocalScale(scene::At(controls, 0), Vector3::one());
-  scene::SetLocalScale(scene::At(controls, 1), Vector3::one());
-  scene::SetLocalScale(scene::At(controls, 2), Vector3(2, 2, 2));
-  scene::SetLocalScale(scene::At(controls, 3), Vector3(2, 2, 2));
+  for (size_t k = 0; k < 4; ++k) restScales_.Restore(controls, k);
   scene::SetActive(map, true);
 }
 

@@ -33,6 +33,12 @@ class Gameplay : public ::testing::Test {
     world.Step(1, kDt);
   }
 
+  /// A fresh world started at `level`, as a new run of the game would be (for tables of cases in one test).
+  void Restart(int level, int gameMode = 1) {
+    world.Restart();
+    Start(level, gameMode);
+  }
+
   GameManager& state() { return GameManager::Instance(); }
   GameController& controller() { return *GameController::instance; }
   GameObject* Obj(std::string_view name) {

@@ -76,14 +76,10 @@ struct RowCase {
 TEST_F(Goal, ElevenCompleteFiresTheRowOfTheLevelItIsIn) {
   for (const RowCase c :
        {RowCase{10, "11complete", &GameWin::check1}, RowCase{11, "11complete", &GameWin::check}}) {
-    engine::TestWorld fresh(Register);
-    GameManager::Instance().i_CurrentLevel = c.level;
-    ASSERT_FALSE(
-        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
-    fresh.Step(1, kDt);
+    Restart(c.level);
     auto* scenes = engine::SceneManager::Current();
     GameWin& gw = *scenes->FindById("ship")->GetComponent<GameWin>();
-    GameObject* g = fresh.Create(c.goal);
+    GameObject* g = world.Create(c.goal);
     g->SetTag("MissionCollider");
     gw.OnTriggerEnter(*g->AddComponent<engine::BoxCollider>());
     EXPECT_TRUE(gw.*c.latch) << c.level;
