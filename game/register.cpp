@@ -30,6 +30,25 @@
 #include "game/missions/accdient.h"
 #include "game/missions/characterCollider.h"
 #include "game/missions/shiphealth.h"
+#include "game/motion/ArrowFocus.h"
+#include "game/motion/ArrowHandler.h"
+#include "game/motion/ArrowLookAt.h"
+#include "game/motion/IntelliderCircle.h"
+#include "game/motion/IntelliderCovenx.h"
+#include "game/motion/Look_AtRight.h"
+#include "game/motion/LoopRotate.h"
+#include "game/motion/LoopRotateZee.h"
+#include "game/motion/LoopRotate_X.h"
+#include "game/motion/Rotate.h"
+#include "game/motion/Rotation.h"
+#include "game/motion/StopRotation.h"
+#include "game/motion/Testscript.h"
+#include "game/motion/arrowmove.h"
+#include "game/motion/arrrows.h"
+#include "game/motion/boas.h"
+#include "game/motion/lookat.h"
+#include "game/motion/mesher.h"
+#include "game/motion/poistion.h"
 #include "game/services/AdsCallingScript.h"
 #include "game/services/MobAdsNetwork.h"
 #include "game/services/ReportEvents.h"
@@ -357,6 +376,50 @@ void RegisterServices(engine::Registry& r) {
       .Method("RewardFailed", &AdsCallingScript::RewardFailed);
 }
 
+// Spinning props, things that face a target, and the pointers that show the player the way.
+void RegisterRotatorsAndPointers(engine::Registry& r) {
+  r.Behaviour<LoopRotate>("LoopRotate").Field("posit", &LoopRotate::posit);
+  r.Behaviour<LoopRotateZee>("LoopRotateZee");
+  r.Behaviour<LoopRotate_X>("LoopRotate_X")
+      .Field("speed", &LoopRotate_X::speed)
+      .Field("count", &LoopRotate_X::count)
+      .Method("rotate_round", &LoopRotate_X::rotate_round);
+  r.Behaviour<Rotate>("Rotate").Field("rotationsPerSecond", &Rotate::rotationsPerSecond);
+  r.Behaviour<Rotation>("Rotation");
+  r.Behaviour<StopRotation>("StopRotation");
+  r.Behaviour<lookat>("lookat").Field("target", &lookat::target).Field("speed", &lookat::speed);
+  r.Behaviour<Look_AtRight>("Look_AtRight")
+      .Field("mainTarget", &Look_AtRight::mainTarget)
+      .Field("speed", &Look_AtRight::speed);
+  r.Behaviour<ArrowLookAt>("ArrowLookAt").Field("point", &ArrowLookAt::point);
+  r.Behaviour<IntelliderCircle>("IntelliderCircle")
+      .Field("LightTarget", &IntelliderCircle::LightTarget)
+      .Field("mCollider", &IntelliderCircle::mCollider);
+  r.Behaviour<IntelliderCovenx>("IntelliderCovenx")
+      .Field("LightTarget", &IntelliderCovenx::LightTarget)
+      .Field("mCollider", &IntelliderCovenx::mCollider)
+      .Field("max", &IntelliderCovenx::max)
+      .Field("min", &IntelliderCovenx::min);
+  r.Behaviour<boas>("boas").Field("part", &boas::part).Field("car", &boas::car);
+  r.Behaviour<poistion>("poistion")
+      .Field("player", &poistion::player)
+      .Field("xeuler", &poistion::xeuler)
+      .Field("posx", &poistion::posx)
+      .Field("posy", &poistion::posy)
+      .Field("posz", &poistion::posz)
+      .Field("yeuler", &poistion::yeuler);
+  r.Behaviour<mesher>("mesher").Field("XXX", &mesher::XXX).Field("count_objects", &mesher::count_objects);
+  r.Behaviour<Testscript>("Testscript")
+      .Field("anim", &Testscript::anim)
+      .Field("counter", &Testscript::counter);
+  r.Behaviour<ArrowHandler>("ArrowHandler").Field("arrow", &ArrowHandler::arrow);
+  r.Behaviour<arrrows>("arrrows").Field("arrows", &arrrows::arrows).Field("indicat", &arrrows::indicat);
+  r.Behaviour<ArrowFocus>("ArrowFocus")
+      .Field("target", &ArrowFocus::target)
+      .Field("Incident", &ArrowFocus::Incident);
+  r.Behaviour<arrowmove>("arrowmove");
+}
+
 }  // namespace
 
 void Register(engine::Registry& r) {
@@ -365,6 +428,7 @@ void Register(engine::Registry& r) {
   RegisterVehiclesAndMissions(r);
   RegisterCombat(r);
   RegisterFrontendAndAudio(r);
+  RegisterRotatorsAndPointers(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
   r.Behaviour<LockInApps>("LockInApps");
