@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Debug.h"
@@ -29,6 +30,7 @@ Engine::Engine() {
   if (g_current) Debug::LogWarning("a second engine was created; the newest one is current");
   g_current = this;
   Time::Reset();
+  Random::InitState(Random::kDefaultSeed);
   active_ = std::make_unique<Scene>("", -1);
   active_->running_ = true;
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
