@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteTextMesh.h"
 #include "engine/ui/Text.h"
@@ -32,27 +33,54 @@
 #include "game/gameplay/controlshide.h"
 #include "game/gameplay/controlshift.h"
 #include "game/missions/GameWin.h"
+#include "game/missions/PlayerHealth.h"
 #include "game/missions/accdient.h"
+#include "game/missions/attack.h"
 #include "game/missions/characterCollider.h"
+#include "game/missions/damager.h"
+#include "game/missions/enemyhealth.h"
+#include "game/missions/fires.h"
+#include "game/missions/gameover.h"
+#include "game/missions/gameoverTrigger.h"
+#include "game/missions/terrainGameOver.h"
 #include "game/motion/ArrowFocus.h"
 #include "game/motion/ArrowHandler.h"
 #include "game/motion/ArrowLookAt.h"
+#include "game/motion/FinishMove.h"
 #include "game/motion/IntelliderCircle.h"
 #include "game/motion/IntelliderCovenx.h"
 #include "game/motion/Look_AtRight.h"
 #include "game/motion/LoopRotate.h"
 #include "game/motion/LoopRotateZee.h"
 #include "game/motion/LoopRotate_X.h"
+#include "game/motion/MOVETRYE.h"
 #include "game/motion/Rotate.h"
 #include "game/motion/Rotation.h"
 #include "game/motion/StopRotation.h"
 #include "game/motion/Testscript.h"
+#include "game/motion/animation_drop_garbage.h"
 #include "game/motion/arrowmove.h"
 #include "game/motion/arrrows.h"
 #include "game/motion/boas.h"
+#include "game/motion/carmove2.h"
+#include "game/motion/carsmove1.h"
+#include "game/motion/cartrye.h"
+#include "game/motion/dogdown.h"
+#include "game/motion/dogmove.h"
+#include "game/motion/jack.h"
+#include "game/motion/jack1.h"
+#include "game/motion/loadingrota.h"
 #include "game/motion/lookat.h"
+#include "game/motion/loopro.h"
+#include "game/motion/looproat.h"
+#include "game/motion/looproat1.h"
 #include "game/motion/mesher.h"
+#include "game/motion/move.h"
+#include "game/motion/moveTOO.h"
+#include "game/motion/moveup.h"
 #include "game/motion/poistion.h"
+#include "game/motion/updown.h"
+#include "game/motion/walk.h"
 #include "game/services/AdsCallingScript.h"
 #include "game/services/MobAdsNetwork.h"
 #include "game/services/ReportEvents.h"
@@ -226,6 +254,99 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
       .Method("hide", &accdient::hide)
       .Method("wait", &accdient::wait);
   r.Behaviour<characterCollider>("characterCollider");
+}
+
+void RegisterHazards(engine::Registry& r) {
+  r.Behaviour<gameover>("gameover")
+      .Field("controls", &gameover::controls)
+      .Field("timer", &gameover::timer)
+      .Field("cambtn", &gameover::cambtn)
+      .Field("refres", &gameover::refres)
+      .Field("cam1", &gameover::cam1)
+      .Field("particels", &gameover::particels)
+      .Field("lives", &gameover::lives)
+      .Method("enterwait", &gameover::enterwait)
+      .Method("wait", &gameover::wait)
+      .Method("fire", &gameover::fire);
+  r.Behaviour<gameoverTrigger>("gameoverTrigger");
+  r.Behaviour<fires>("fires")
+      .Field("fir", &fires::fir)
+      .Field("controls", &fires::controls)
+      .Field("timer", &fires::timer)
+      .Method("wait", &fires::wait);
+  r.Behaviour<terrainGameOver>("terrainGameOver");
+  r.Behaviour<enemyhealth>("enemyhealth")
+      .Field("barfilling", &enemyhealth::barfilling)
+      .Field("player", &enemyhealth::player)
+      .Field("winpoint", &enemyhealth::winpoint)
+      .Field("fire", &enemyhealth::fire)
+      .Field("cars", &enemyhealth::cars)
+      .Method("wait", &enemyhealth::wait)
+      .Method("wait1", &enemyhealth::wait1)
+      .Method("wait2", &enemyhealth::wait2)
+      .Method("wait3", &enemyhealth::wait3)
+      .Method("wait4", &enemyhealth::wait4);
+  r.Behaviour<PlayerHealth>("PlayerHealth")
+      .Field("bar", &PlayerHealth::bar)
+      .Field("aicar", &PlayerHealth::aicar)
+      .Field("sparks", &PlayerHealth::sparks);
+  r.Behaviour<damager>("damager")
+      .Field("bar", &damager::bar)
+      .Field("man", &damager::man)
+      .Field("fire", &damager::fire)
+      .Field("bar1", &damager::bar1)
+      .Field("line", &damager::line)
+      .Field("line1", &damager::line1)
+      .Field("line2", &damager::line2)
+      .Field("controls", &damager::controls)
+      .Method("wait1", &damager::wait1)
+      .Method("wait", &damager::wait)
+      .Method("hidecontrols", &damager::hidecontrols);
+  r.Behaviour<attack>("attack").Field("Target", &attack::Target).Method("wait", &attack::wait);
+}
+
+void RegisterMotion(engine::Registry& r) {
+  r.Behaviour<moveup>("moveup")
+      .Field("camer", &moveup::camer)
+      .Field("win", &moveup::win)
+      .Field("arrow", &moveup::arrow)
+      .Field("car", &moveup::car)
+      .Method("Down", &moveup::Down)
+      .Method("stop2", &moveup::stop2)
+      .Method("stop3", &moveup::stop3);
+  r.Behaviour<loopro>("loopro")
+      .Method("startMoving", &loopro::startMoving)
+      .Method("moveDown", &loopro::moveDown);
+  r.Behaviour<looproat>("looproat")
+      .Method("startMoving", &looproat::startMoving)
+      .Method("moveDown", &looproat::moveDown);
+  r.Behaviour<looproat1>("looproat1")
+      .Method("startMoving", &looproat1::startMoving)
+      .Method("moveDown", &looproat1::moveDown);
+  r.Behaviour<jack>("jack").Method("startMoving", &jack::startMoving).Method("moveDown", &jack::moveDown);
+  r.Behaviour<jack1>("jack1").Method("startMoving", &jack1::startMoving).Method("moveDown", &jack1::moveDown);
+  r.Behaviour<move>("move");
+  r.Behaviour<moveTOO>("moveTOO")
+      .Field("axis", &moveTOO::axis)
+      .Field("value", &moveTOO::value)
+      .Field("timeOrSpeed", &moveTOO::timeOrSpeed)
+      .Field("ThatValueTime", &moveTOO::ThatValueTime)
+      .Field("delay", &moveTOO::delay);
+  r.Behaviour<MOVETRYE>("MOVETRYE");
+  r.Behaviour<updown>("updown");
+  r.Behaviour<walk>("walk").Field("lady", &walk::lady);
+  r.Behaviour<dogdown>("dogdown").Field("dog", &dogdown::dog).Field("dog1", &dogdown::dog1);
+  r.Behaviour<dogmove>("dogmove");
+  r.Behaviour<carmove2>("carmove2");
+  r.Behaviour<carsmove1>("carsmove1");
+  r.Behaviour<cartrye>("cartrye");
+  r.Behaviour<loadingrota>("loadingrota");
+  r.Behaviour<FinishMove>("FinishMove")
+      .Method("MoveLeft", &FinishMove::MoveLeft)
+      .Method("MoveRight", &FinishMove::MoveRight);
+  r.Behaviour<animation_drop_garbage>("animation_drop_garbage")
+      .Method("init_drop", &animation_drop_garbage::init_drop)
+      .Method("drop2", &animation_drop_garbage::drop2);
 }
 
 void RegisterFrontendAndAudio(engine::Registry& r) {
@@ -411,6 +532,8 @@ void Register(engine::Registry& r) {
   RegisterServices(r);
   RegisterGameplay(r);
   RegisterVehiclesAndMissions(r);
+  RegisterHazards(r);
+  RegisterMotion(r);
   RegisterFrontendAndAudio(r);
   RegisterRotatorsAndPointers(r);
   RegisterEffects(r);

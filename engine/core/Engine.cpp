@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
@@ -27,7 +28,12 @@ double CurrentGameTime() {
 }  // namespace detail
 
 Engine::Engine() {
-  if (g_current) Debug::LogWarning("a second engine was created; the newest one is current");
+  // Components reach their engine through Current(): a second one would take the first one's objects'
+  // hooks and services, and leave none current when it ends.
+  if (g_current)
+    throw std::logic_error(
+        "an engine is already running: end it before making another (restart a test world "
+        "instead of nesting one)");
   g_current = this;
   Time::Reset();
   Random::InitState(Random::kDefaultSeed);
@@ -52,6 +58,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
+  if (!g_current) throw std::logic_error("no engine is running");
   return *g_current;
 }
 Engine* Engine::CurrentOrNull() {

@@ -21,11 +21,13 @@ struct MethodInfo;
 /// One engine exists at a time; `Engine::Current()` reaches it.
 class Engine {
  public:
+  /// Throws std::logic_error while another engine is alive.
   Engine();
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  /// The running engine; throws std::logic_error when there is none.
   static Engine& Current();
   static Engine* CurrentOrNull();
 

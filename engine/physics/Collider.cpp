@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-physics_detail::PhysicsWorld* World() {
+// The world the component is in, or, when it is in none, the running engine's (where it would go).
+physics_detail::PhysicsWorld* World(const physics_detail::ColliderRec* rec) {
+  if (rec) return rec->world;
   PhysicsSystem* s = PhysicsSystem::Current();
   return s ? &s->world() : nullptr;
 }
@@ -27,15 +29,15 @@ Collider::Collider(const Collider& other)
 
 Collider::~Collider() {
   if (rec_)
-    if (auto* w = World()) w->RemoveCollider(*this);
+    if (auto* w = World(rec_)) w->RemoveCollider(*this);
 }
 
 void Collider::OnEnable() {
-  if (auto* w = World()) w->AddCollider(*this);
+  if (auto* w = World(rec_)) w->AddCollider(*this);
 }
 
 void Collider::OnDisable() {
-  if (auto* w = World()) w->RemoveCollider(*this);
+  if (auto* w = World(rec_)) w->RemoveCollider(*this);
 }
 
 void Collider::SetIsTrigger(bool value) {
@@ -66,7 +68,7 @@ void Collider::SetBounciness(float value) {
 
 void Collider::ShapeChanged() {
   if (rec_)
-    if (auto* w = World()) w->RebuildCollider(*this);
+    if (auto* w = World(rec_)) w->RebuildCollider(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

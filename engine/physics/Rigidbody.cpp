@@ -16,7 +16,9 @@ using physics_detail::ToBt;
 
 namespace {
 
-physics_detail::PhysicsWorld* World() {
+// The world the component is in, or, when it is in none, the running engine's (where it would go).
+physics_detail::PhysicsWorld* World(const physics_detail::BodyRec* rec) {
+  if (rec) return rec->world;
   PhysicsSystem* s = PhysicsSystem::Current();
   return s ? &s->world() : nullptr;
 }
@@ -50,15 +52,15 @@ Rigidbody::Rigidbody(const Rigidbody& other)
 
 Rigidbody::~Rigidbody() {
   if (rec_)
-    if (auto* w = World()) w->RemoveBody(*this);
+    if (auto* w = World(rec_)) w->RemoveBody(*this);
 }
 
 void Rigidbody::OnEnable() {
-  if (auto* w = World()) w->AddBody(*this);
+  if (auto* w = World(rec_)) w->AddBody(*this);
 }
 
 void Rigidbody::OnDisable() {
-  if (auto* w = World()) w->RemoveBody(*this);
+  if (auto* w = World(rec_)) w->RemoveBody(*this);
 }
 
 std::optional<std::string> Rigidbody::CheckMass(float value) {
@@ -96,7 +98,7 @@ void Rigidbody::SetMass(float value) {
   }
   if (value == mass_) return;
   mass_ = value;
-  if (rec_) World()->RefreshMass(*this);
+  if (rec_) World(rec_)->RefreshMass(*this);
 }
 
 void Rigidbody::SetDrag(float value) {
@@ -135,20 +137,20 @@ void Rigidbody::SetIsKinematic(bool value) {
   pendingAcceleration_ = pendingVelocityChange_ = pendingTorque_ = pendingTorqueImpulse_ =
       pendingAngularAcceleration_ = pendingAngularVelocityChange_ = Vector3();
   hasPending_ = false;
-  if (rec_) World()->SwitchMode(*this);
+  if (rec_) World(rec_)->SwitchMode(*this);
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints value) {
   constraints_ = value;
   initialVelocity_ = Masked(initialVelocity_, value, true);
   initialAngularVelocity_ = Masked(initialAngularVelocity_, value, false);
-  if (rec_) World()->RefreshConstraints(*this);
+  if (rec_) World(rec_)->RefreshConstraints(*this);
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
   if (mode == ccd_) return;
   ccd_ = mode;
-  if (rec_) World()->RefreshMass(*this);
+  if (rec_) World(rec_)->RefreshMass(*this);
 }
 
 void Rigidbody::SetMaxAngularVelocity(float value) {
@@ -204,12 +206,12 @@ Vector3 Rigidbody::centerOfMass() const {
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
   explicitCenterOfMass_ = true;
   centerOfMass_ = local;
-  if (rec_) World()->RefreshMass(*this);
+  if (rec_) World(rec_)->RefreshMass(*this);
 }
 
 void Rigidbody::ResetCenterOfMass() {
   explicitCenterOfMass_ = false;
-  if (rec_) World()->RefreshMass(*this);
+  if (rec_) World(rec_)->RefreshMass(*this);
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {

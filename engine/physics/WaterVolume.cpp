@@ -16,21 +16,20 @@ std::optional<std::string> WaterVolume::CheckPositive(const char* field, float v
 }
 
 WaterVolume::~WaterVolume() {
-  if (registered_)
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->world().RemoveWater(*this);
+  if (registeredIn_) registeredIn_->RemoveWater(*this);
 }
 
 void WaterVolume::OnEnable() {
   if (PhysicsSystem* s = PhysicsSystem::Current()) {
     s->world().AddWater(*this);
-    registered_ = true;
+    registeredIn_ = &s->world();
   }
 }
 
 void WaterVolume::OnDisable() {
-  if (!registered_) return;
-  if (PhysicsSystem* s = PhysicsSystem::Current()) s->world().RemoveWater(*this);
-  registered_ = false;
+  if (!registeredIn_) return;
+  registeredIn_->RemoveWater(*this);
+  registeredIn_ = nullptr;
 }
 
 void WaterVolume::SetSize(const Vector3& value) {

@@ -64,7 +64,7 @@ class WaterVolume : public Behaviour {
   float density_ = 1000;
   float linearDrag_ = 1;
   float angularDrag_ = 1;
-  bool registered_ = false;
+  physics_detail::PhysicsWorld* registeredIn_ = nullptr;  // the world that floats bodies in it
 };
 
 }  // namespace engine

@@ -252,7 +252,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (b->body) world_.removeRigidBody(b->body.get());
     b->rb->rec_ = nullptr;
   }
-  for (WaterVolume* w : waters_) w->registered_ = false;
+  for (WaterVolume* w : waters_) w->registeredIn_ = nullptr;
   bodies_.clear();
   colliders_.clear();
   graveShapes_.clear();
@@ -265,11 +265,11 @@ BodyRec* PhysicsWorld::FindBody(const Collider& c) {
   return nullptr;
 }
 
-
 void PhysicsWorld::AddCollider(Collider& c) {
   if (c.rec_) return;
   auto r = std::make_unique<ColliderRec>();
   r->collider = &c;
+  r->world = this;
   r->id = nextId_++;
   r->index = colliders_.size();
   r->trigger = c.isTrigger();
@@ -310,6 +310,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   if (rb.rec_) return;
   auto b = std::make_unique<BodyRec>();
   b->rb = &rb;
+  b->world = this;
   b->index = bodies_.size();
   b->layer = rb.gameObject().layer();
   rb.rec_ = b.get();
@@ -432,7 +433,6 @@ void PhysicsWorld::WakeAround(const btCollisionObject* o) {
   cb.self = o;
   broadphase_->aabbTest(mn - margin, mx + margin, cb);
 }
-
 
 std::unique_ptr<btCollisionShape> PhysicsWorld::MakeShape(ColliderRec& r, const Vector3& scale) {
   constexpr float kMin = 1e-4f;
@@ -724,7 +724,6 @@ void PhysicsWorld::RefilterAll() {
     }
 }
 
-
 void PhysicsWorld::SyncOwnObject(ColliderRec& r) {
   const GameObject& o = r.collider->gameObject();
   const Transform& t = o.transform();
@@ -1014,7 +1013,6 @@ void PhysicsWorld::Step(float dt) {
   CollectTriggers();
   tracker_.FinishAndDispatch();
 }
-
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                            uint32_t layerMask, bool hitTriggers, RaycastHit* closest,
