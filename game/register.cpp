@@ -88,6 +88,7 @@
 #include "game/state/DontDestroy.h"
 #include "game/state/LockInApps.h"
 #include "game/state/prefs1.h"
+#include "game/vehicles/cameractive.h"
 #include "game/vehicles/shipconrols.h"
 #include "game/vehicles/toopcontrol.h"
 
@@ -212,6 +213,11 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
       .Field("car", &shipconrols::car)
       .Field("car1", &shipconrols::car1)
       .Method("Forwad", &shipconrols::Forwad);
+  r.Behaviour<cameractive>("cameractive")
+      .Field("cam", &cameractive::cam)
+      .Field("cam1", &cameractive::cam1)
+      .Field("check", &cameractive::check)
+      .Method("camer", &cameractive::camer);
   r.Behaviour<toopcontrol>("toopcontrol")
       .Field("toopo", &toopcontrol::toopo)
       .Method("up", &toopcontrol::up)

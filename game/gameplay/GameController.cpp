@@ -442,7 +442,9 @@ void GameController::ResumeBtnUp() {
   PlayCue(SoundsLocation::Resume);
   if (g.i == 1) scene::SetKinematic(position, false);
   if (g.i == 2) scene::SetKinematic(scene::At(cars, 0), false);
-  scene::ScaleGroups(controls, scene::ControlGroups(g.i), Vector3::one());
+  scene::ScaleGroups(controls, scene::ControlGroupsInUse(g.i), Vector3::one());
+  // The pause took the camera button away with the dialog; it comes back with the controls.
+  if (!g.gamewin && !g.timeover) scene::SetActive(cambtn, true);
   scene::SetTimerAndPauseShown(true);
   g.b_IsDialogOpened = false;
   pauseDialogUp_ = false;
