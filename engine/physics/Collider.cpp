@@ -18,15 +18,8 @@ physics_detail::PhysicsWorld* World() {
 }
 }  // namespace
 
-Collider::Collider(const Collider& other)
-    : Behaviour(other),
-      shape_(other.shape_),
-      trigger_(other.trigger_),
-      friction_(other.friction_),
-      bounciness_(other.bounciness_) {}
-
 Collider::~Collider() {
-  if (rec_)
+  if (live_.rec)
     if (auto* w = World()) w->RemoveCollider(*this);
 }
 
@@ -65,12 +58,12 @@ void Collider::SetBounciness(float value) {
 }
 
 void Collider::ShapeChanged() {
-  if (rec_)
+  if (live_.rec)
     if (auto* w = World()) w->RebuildCollider(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (rec_) return rec_->body ? rec_->body->rb : nullptr;
+  if (live_.rec) return live_.rec->body ? live_.rec->body->rb : nullptr;
   if (!owner()) return nullptr;
   return gameObject().GetComponentInParent<Rigidbody>();
 }

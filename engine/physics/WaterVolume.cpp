@@ -16,21 +16,21 @@ std::optional<std::string> WaterVolume::CheckPositive(const char* field, float v
 }
 
 WaterVolume::~WaterVolume() {
-  if (registered_)
+  if (live_.registered)
     if (PhysicsSystem* s = PhysicsSystem::Current()) s->world().RemoveWater(*this);
 }
 
 void WaterVolume::OnEnable() {
   if (PhysicsSystem* s = PhysicsSystem::Current()) {
     s->world().AddWater(*this);
-    registered_ = true;
+    live_.registered = true;
   }
 }
 
 void WaterVolume::OnDisable() {
-  if (!registered_) return;
+  if (!live_.registered) return;
   if (PhysicsSystem* s = PhysicsSystem::Current()) s->world().RemoveWater(*this);
-  registered_ = false;
+  live_.registered = false;
 }
 
 void WaterVolume::SetSize(const Vector3& value) {

@@ -16,7 +16,8 @@ namespace {
 TEST(SceneCopy, EveryRootOfEverySceneCopiesWhole) {
   engine::TestWorld world(Register);
   std::string error;
-  const auto list = engine::BuildList::Load(engine::SourceDir() / "content/scenes/build.json", "build.json", error);
+  const auto list =
+      engine::BuildList::Load(engine::SourceDir() / "content/scenes/build.json", "build.json", error);
   ASSERT_TRUE(list) << error;
   ASSERT_GT(list->size(), 0);
   size_t roots = 0;
