@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteTextMesh.h"
 #include "engine/ui/Text.h"
@@ -20,8 +21,54 @@
 #include "game/gameplay/controlshide.h"
 #include "game/gameplay/controlshift.h"
 #include "game/missions/GameWin.h"
+#include "game/missions/PlayerHealth.h"
 #include "game/missions/accdient.h"
+#include "game/missions/attack.h"
 #include "game/missions/characterCollider.h"
+#include "game/missions/damager.h"
+#include "game/missions/enemyhealth.h"
+#include "game/missions/fires.h"
+#include "game/missions/gameover.h"
+#include "game/missions/gameoverTrigger.h"
+#include "game/missions/terrainGameOver.h"
+#include "game/motion/ArrowFocus.h"
+#include "game/motion/ArrowHandler.h"
+#include "game/motion/ArrowLookAt.h"
+#include "game/motion/FinishMove.h"
+#include "game/motion/IntelliderCircle.h"
+#include "game/motion/IntelliderCovenx.h"
+#include "game/motion/Look_AtRight.h"
+#include "game/motion/LoopRotate.h"
+#include "game/motion/LoopRotateZee.h"
+#include "game/motion/LoopRotate_X.h"
+#include "game/motion/MOVETRYE.h"
+#include "game/motion/Rotate.h"
+#include "game/motion/Rotation.h"
+#include "game/motion/StopRotation.h"
+#include "game/motion/Testscript.h"
+#include "game/motion/animation_drop_garbage.h"
+#include "game/motion/arrowmove.h"
+#include "game/motion/arrrows.h"
+#include "game/motion/boas.h"
+#include "game/motion/carmove2.h"
+#include "game/motion/carsmove1.h"
+#include "game/motion/cartrye.h"
+#include "game/motion/dogdown.h"
+#include "game/motion/dogmove.h"
+#include "game/motion/jack.h"
+#include "game/motion/jack1.h"
+#include "game/motion/loadingrota.h"
+#include "game/motion/lookat.h"
+#include "game/motion/loopro.h"
+#include "game/motion/looproat.h"
+#include "game/motion/looproat1.h"
+#include "game/motion/mesher.h"
+#include "game/motion/move.h"
+#include "game/motion/moveTOO.h"
+#include "game/motion/moveup.h"
+#include "game/motion/poistion.h"
+#include "game/motion/updown.h"
+#include "game/motion/walk.h"
 #include "game/services/AdsCallingScript.h"
 #include "game/services/MobAdsNetwork.h"
 #include "game/services/ReportEvents.h"
@@ -29,6 +76,7 @@
 #include "game/state/DontDestroy.h"
 #include "game/state/LockInApps.h"
 #include "game/state/prefs1.h"
+#include "game/vehicles/cameractive.h"
 #include "game/vehicles/shipconrols.h"
 #include "game/vehicles/toopcontrol.h"
 
@@ -153,6 +201,11 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
       .Field("car", &shipconrols::car)
       .Field("car1", &shipconrols::car1)
       .Method("Forwad", &shipconrols::Forwad);
+  r.Behaviour<cameractive>("cameractive")
+      .Field("cam", &cameractive::cam)
+      .Field("cam1", &cameractive::cam1)
+      .Field("check", &cameractive::check)
+      .Method("camer", &cameractive::camer);
   r.Behaviour<toopcontrol>("toopcontrol")
       .Field("toopo", &toopcontrol::toopo)
       .Method("up", &toopcontrol::up)
@@ -195,6 +248,99 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
       .Method("hide", &accdient::hide)
       .Method("wait", &accdient::wait);
   r.Behaviour<characterCollider>("characterCollider");
+}
+
+void RegisterHazards(engine::Registry& r) {
+  r.Behaviour<gameover>("gameover")
+      .Field("controls", &gameover::controls)
+      .Field("timer", &gameover::timer)
+      .Field("cambtn", &gameover::cambtn)
+      .Field("refres", &gameover::refres)
+      .Field("cam1", &gameover::cam1)
+      .Field("particels", &gameover::particels)
+      .Field("lives", &gameover::lives)
+      .Method("enterwait", &gameover::enterwait)
+      .Method("wait", &gameover::wait)
+      .Method("fire", &gameover::fire);
+  r.Behaviour<gameoverTrigger>("gameoverTrigger");
+  r.Behaviour<fires>("fires")
+      .Field("fir", &fires::fir)
+      .Field("controls", &fires::controls)
+      .Field("timer", &fires::timer)
+      .Method("wait", &fires::wait);
+  r.Behaviour<terrainGameOver>("terrainGameOver");
+  r.Behaviour<enemyhealth>("enemyhealth")
+      .Field("barfilling", &enemyhealth::barfilling)
+      .Field("player", &enemyhealth::player)
+      .Field("winpoint", &enemyhealth::winpoint)
+      .Field("fire", &enemyhealth::fire)
+      .Field("cars", &enemyhealth::cars)
+      .Method("wait", &enemyhealth::wait)
+      .Method("wait1", &enemyhealth::wait1)
+      .Method("wait2", &enemyhealth::wait2)
+      .Method("wait3", &enemyhealth::wait3)
+      .Method("wait4", &enemyhealth::wait4);
+  r.Behaviour<PlayerHealth>("PlayerHealth")
+      .Field("bar", &PlayerHealth::bar)
+      .Field("aicar", &PlayerHealth::aicar)
+      .Field("sparks", &PlayerHealth::sparks);
+  r.Behaviour<damager>("damager")
+      .Field("bar", &damager::bar)
+      .Field("man", &damager::man)
+      .Field("fire", &damager::fire)
+      .Field("bar1", &damager::bar1)
+      .Field("line", &damager::line)
+      .Field("line1", &damager::line1)
+      .Field("line2", &damager::line2)
+      .Field("controls", &damager::controls)
+      .Method("wait1", &damager::wait1)
+      .Method("wait", &damager::wait)
+      .Method("hidecontrols", &damager::hidecontrols);
+  r.Behaviour<attack>("attack").Field("Target", &attack::Target).Method("wait", &attack::wait);
+}
+
+void RegisterMotion(engine::Registry& r) {
+  r.Behaviour<moveup>("moveup")
+      .Field("camer", &moveup::camer)
+      .Field("win", &moveup::win)
+      .Field("arrow", &moveup::arrow)
+      .Field("car", &moveup::car)
+      .Method("Down", &moveup::Down)
+      .Method("stop2", &moveup::stop2)
+      .Method("stop3", &moveup::stop3);
+  r.Behaviour<loopro>("loopro")
+      .Method("startMoving", &loopro::startMoving)
+      .Method("moveDown", &loopro::moveDown);
+  r.Behaviour<looproat>("looproat")
+      .Method("startMoving", &looproat::startMoving)
+      .Method("moveDown", &looproat::moveDown);
+  r.Behaviour<looproat1>("looproat1")
+      .Method("startMoving", &looproat1::startMoving)
+      .Method("moveDown", &looproat1::moveDown);
+  r.Behaviour<jack>("jack").Method("startMoving", &jack::startMoving).Method("moveDown", &jack::moveDown);
+  r.Behaviour<jack1>("jack1").Method("startMoving", &jack1::startMoving).Method("moveDown", &jack1::moveDown);
+  r.Behaviour<move>("move");
+  r.Behaviour<moveTOO>("moveTOO")
+      .Field("axis", &moveTOO::axis)
+      .Field("value", &moveTOO::value)
+      .Field("timeOrSpeed", &moveTOO::timeOrSpeed)
+      .Field("ThatValueTime", &moveTOO::ThatValueTime)
+      .Field("delay", &moveTOO::delay);
+  r.Behaviour<MOVETRYE>("MOVETRYE");
+  r.Behaviour<updown>("updown");
+  r.Behaviour<walk>("walk").Field("lady", &walk::lady);
+  r.Behaviour<dogdown>("dogdown").Field("dog", &dogdown::dog).Field("dog1", &dogdown::dog1);
+  r.Behaviour<dogmove>("dogmove");
+  r.Behaviour<carmove2>("carmove2");
+  r.Behaviour<carsmove1>("carsmove1");
+  r.Behaviour<cartrye>("cartrye");
+  r.Behaviour<loadingrota>("loadingrota");
+  r.Behaviour<FinishMove>("FinishMove")
+      .Method("MoveLeft", &FinishMove::MoveLeft)
+      .Method("MoveRight", &FinishMove::MoveRight);
+  r.Behaviour<animation_drop_garbage>("animation_drop_garbage")
+      .Method("init_drop", &animation_drop_garbage::init_drop)
+      .Method("drop2", &animation_drop_garbage::drop2);
 }
 
 void RegisterFrontendAndAudio(engine::Registry& r) {
@@ -278,13 +424,60 @@ void RegisterServices(engine::Registry& r) {
       .Method("RewardFailed", &AdsCallingScript::RewardFailed);
 }
 
+// Spinning props, things that face a target, and the pointers that show the player the way.
+void RegisterRotatorsAndPointers(engine::Registry& r) {
+  r.Behaviour<LoopRotate>("LoopRotate").Field("posit", &LoopRotate::posit);
+  r.Behaviour<LoopRotateZee>("LoopRotateZee");
+  r.Behaviour<LoopRotate_X>("LoopRotate_X")
+      .Field("speed", &LoopRotate_X::speed)
+      .Field("count", &LoopRotate_X::count)
+      .Method("rotate_round", &LoopRotate_X::rotate_round);
+  r.Behaviour<Rotate>("Rotate").Field("rotationsPerSecond", &Rotate::rotationsPerSecond);
+  r.Behaviour<Rotation>("Rotation");
+  r.Behaviour<StopRotation>("StopRotation");
+  r.Behaviour<lookat>("lookat").Field("target", &lookat::target).Field("speed", &lookat::speed);
+  r.Behaviour<Look_AtRight>("Look_AtRight")
+      .Field("mainTarget", &Look_AtRight::mainTarget)
+      .Field("speed", &Look_AtRight::speed);
+  r.Behaviour<ArrowLookAt>("ArrowLookAt").Field("point", &ArrowLookAt::point);
+  r.Behaviour<IntelliderCircle>("IntelliderCircle")
+      .Field("LightTarget", &IntelliderCircle::LightTarget)
+      .Field("mCollider", &IntelliderCircle::mCollider);
+  r.Behaviour<IntelliderCovenx>("IntelliderCovenx")
+      .Field("LightTarget", &IntelliderCovenx::LightTarget)
+      .Field("mCollider", &IntelliderCovenx::mCollider)
+      .Field("max", &IntelliderCovenx::max)
+      .Field("min", &IntelliderCovenx::min);
+  r.Behaviour<boas>("boas").Field("part", &boas::part).Field("car", &boas::car);
+  r.Behaviour<poistion>("poistion")
+      .Field("player", &poistion::player)
+      .Field("xeuler", &poistion::xeuler)
+      .Field("posx", &poistion::posx)
+      .Field("posy", &poistion::posy)
+      .Field("posz", &poistion::posz)
+      .Field("yeuler", &poistion::yeuler);
+  r.Behaviour<mesher>("mesher").Field("XXX", &mesher::XXX).Field("count_objects", &mesher::count_objects);
+  r.Behaviour<Testscript>("Testscript")
+      .Field("anim", &Testscript::anim)
+      .Field("counter", &Testscript::counter);
+  r.Behaviour<ArrowHandler>("ArrowHandler").Field("arrow", &ArrowHandler::arrow);
+  r.Behaviour<arrrows>("arrrows").Field("arrows", &arrrows::arrows).Field("indicat", &arrrows::indicat);
+  r.Behaviour<ArrowFocus>("ArrowFocus")
+      .Field("target", &ArrowFocus::target)
+      .Field("Incident", &ArrowFocus::Incident);
+  r.Behaviour<arrowmove>("arrowmove");
+}
+
 }  // namespace
 
 void Register(engine::Registry& r) {
   RegisterServices(r);
   RegisterGameplay(r);
   RegisterVehiclesAndMissions(r);
+  RegisterHazards(r);
+  RegisterMotion(r);
   RegisterFrontendAndAudio(r);
+  RegisterRotatorsAndPointers(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
   r.Behaviour<LockInApps>("LockInApps");

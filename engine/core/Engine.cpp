@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
@@ -26,7 +27,12 @@ double CurrentGameTime() {
 }  // namespace detail
 
 Engine::Engine() {
-  if (g_current) Debug::LogWarning("a second engine was created; the newest one is current");
+  // Components reach their engine through Current(): a second one would take the first one's objects'
+  // hooks and services, and leave none current when it ends.
+  if (g_current)
+    throw std::logic_error(
+        "an engine is already running: end it before making another (restart a test world "
+        "instead of nesting one)");
   g_current = this;
   Time::Reset();
   active_ = std::make_unique<Scene>("", -1);
@@ -50,6 +56,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
+  if (!g_current) throw std::logic_error("no engine is running");
   return *g_current;
 }
 Engine* Engine::CurrentOrNull() {
@@ -87,12 +94,44 @@ void Engine::UnindexName(GameObject& obj) {
   if (v.empty()) nameIndex_.erase(it);
 }
 
+namespace {
+int Depth(const GameObject* o) {
+  int d = 0;
+  for (o = o->parentObject(); o; o = o->parentObject()) ++d;
+  return d;
+}
+
+size_t PlaceAmong(const std::vector<std::unique_ptr<GameObject>>& siblings, const GameObject* o) {
+  for (size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == o) return i;
+  return siblings.size();
+}
+}  // namespace
+
+bool Engine::HierarchyBefore(const GameObject* a, const GameObject* b) const {
+  // An ancestor comes before its descendants; otherwise the order of the two branches where they part.
+  int da = Depth(a), db = Depth(b);
+  for (; da > db; --da) a = a->parentObject();
+  for (; db > da; --db) b = b->parentObject();
+  if (a == b) return da <= db;
+  while (a->parentObject() != b->parentObject()) a = a->parentObject(), b = b->parentObject();
+  if (const GameObject* parent = a->parentObject())
+    return PlaceAmong(parent->children_, a) < PlaceAmong(parent->children_, b);
+  if (a->scene_ != b->scene_) {
+    // The running scene first, then the persistent set.
+    auto rank = [&](const Scene* s) { return s == active_.get() ? 0 : s == persistent_.get() ? 1 : 2; };
+    return rank(a->scene_) < rank(b->scene_);
+  }
+  return PlaceAmong(a->scene_->roots_, a) < PlaceAmong(a->scene_->roots_, b);
+}
+
 GameObject* Engine::Find(std::string_view name) const {
   auto it = nameIndex_.find(name);
   if (it == nameIndex_.end()) return nullptr;
+  GameObject* first = nullptr;
   for (GameObject* o : it->second)
-    if (o->activeInHierarchy_) return o;
-  return nullptr;
+    if (o->activeInHierarchy_ && (!first || HierarchyBefore(o, first))) first = o;
+  return first;
 }
 
 void Engine::DontDestroyOnLoad(GameObject* obj) {
@@ -365,7 +404,14 @@ void Engine::PushInvoke(double due, Invocation call) {
     slot = static_cast<uint32_t>(invokeSlots_.size());
     invokeSlots_.push_back(std::move(call));
   }
-  invokeHeap_.push_back(InvocationKey{due, invokeSeq_++, slot});
+  const InvocationKey key{due, invokeSeq_++, slot};
+  // A call scheduled while the due ones run waits for the next frame; kept out of the heap until then, it
+  // cannot hide calls due now behind it.
+  if (runningInvokes_) {
+    laterInvokes_.push_back(key);
+    return;
+  }
+  invokeHeap_.push_back(key);
   std::push_heap(invokeHeap_.begin(), invokeHeap_.end(), InvocationLater{});
 }
 
@@ -383,30 +429,32 @@ void Engine::ScheduleInvoke(Behaviour& b, std::string_view method, double delay,
 }
 
 void Engine::CancelInvokes(const Behaviour& b, std::string_view method, bool all) {
-  for (const auto& key : invokeHeap_) {
-    Invocation& inv = invokeSlots_[key.slot];
-    if (inv.cancelled || inv.target.handle() != b.handle()) continue;
-    if (!all && inv.method->name != method) continue;
-    inv.cancelled = true;
-    ++cancelledInvokes_;
-  }
+  for (const auto* keys : {&invokeHeap_, &laterInvokes_})
+    for (const auto& key : *keys) {
+      Invocation& inv = invokeSlots_[key.slot];
+      if (inv.cancelled || inv.target.handle() != b.handle()) continue;
+      if (!all && inv.method->name != method) continue;
+      inv.cancelled = true;
+      ++cancelledInvokes_;
+    }
 }
 
 bool Engine::HasInvokes(const Behaviour& b, std::string_view method, bool all) const {
-  for (const auto& key : invokeHeap_) {
-    const Invocation& inv = invokeSlots_[key.slot];
-    if (!inv.cancelled && inv.target.handle() == b.handle() && (all || inv.method->name == method))
-      return true;
-  }
+  for (const auto* keys : {&invokeHeap_, &laterInvokes_})
+    for (const auto& key : *keys) {
+      const Invocation& inv = invokeSlots_[key.slot];
+      if (!inv.cancelled && inv.target.handle() == b.handle() && (all || inv.method->name == method))
+        return true;
+    }
   return false;
 }
 
 void Engine::RunInvokes() {
-  const uint64_t firstNew = invokeSeq_;
+  runningInvokes_ = true;
   while (!invokeHeap_.empty()) {
     const InvocationKey top = invokeHeap_.front();
     Invocation& peek = invokeSlots_[top.slot];
-    if (!peek.cancelled && (top.due > Time::time + kTimeEpsilon || top.seq >= firstNew)) break;
+    if (!peek.cancelled && top.due > Time::time + kTimeEpsilon) break;
     std::pop_heap(invokeHeap_.begin(), invokeHeap_.end(), InvocationLater{});
     invokeHeap_.pop_back();
     Invocation inv = std::move(peek);
@@ -427,6 +475,12 @@ void Engine::RunInvokes() {
       method->call(*b, inv.arg);
     }
   }
+  runningInvokes_ = false;
+  for (const InvocationKey& key : laterInvokes_) {
+    invokeHeap_.push_back(key);
+    std::push_heap(invokeHeap_.begin(), invokeHeap_.end(), InvocationLater{});
+  }
+  laterInvokes_.clear();
 }
 
 namespace {
@@ -517,14 +571,18 @@ size_t Engine::runningRoutineCount() const {
   return n;
 }
 
+namespace {
+// The routine `h` is waiting on, or none.
+Routine::Handle ChildOf(Routine::Handle h) {
+  return h.promise().wait.kind == RoutineWait::Kind::Child ? AsRoutine(h.promise().wait.child)
+                                                           : Routine::Handle{};
+}
+}  // namespace
+
 bool Engine::ResumeRoutine(RoutineState& r, bool endOfFrame) {
-  // Find the innermost routine of the chain: that is the one whose wait decides.
-  Routine::Handle chain[16];
-  int depth = 0;
-  chain[depth++] = r.handle;
-  while (depth < 16 && chain[depth - 1].promise().wait.kind == RoutineWait::Kind::Child)
-    chain[depth] = AsRoutine(chain[depth - 1].promise().wait.child), ++depth;
-  Routine::Handle leaf = chain[depth - 1];
+  // The innermost routine of the chain is the one whose wait decides.
+  Routine::Handle leaf = r.handle;
+  while (Routine::Handle child = ChildOf(leaf)) leaf = child;
   auto& w = leaf.promise().wait;
   const int64_t frame = Time::frameCount;
   bool ready = false;
@@ -550,17 +608,20 @@ bool Engine::ResumeRoutine(RoutineState& r, bool endOfFrame) {
   }
   if (!ready) return false;
   w.predicate = nullptr;
-  for (int i = depth - 1; i >= 0; --i) {
-    Routine::Handle h = chain[i];
+  // Resume from the leaf outwards: each routine that ends hands over to the one awaiting it. The chain is
+  // walked again from the top for each parent, so no depth is fixed in advance.
+  for (Routine::Handle h = leaf;;) {
     if (!Drive(h)) return false;
     ReportError(h, r.owner.get());
-    if (i == 0) return true;
+    if (h == r.handle) return true;
+    Routine::Handle parent = r.handle;
+    while (ChildOf(parent) != h) parent = ChildOf(parent);
     h.destroy();
-    auto& pw = chain[i - 1].promise().wait;
+    auto& pw = parent.promise().wait;
     pw.child = {};
     pw.kind = RoutineWait::Kind::None;
+    h = parent;
   }
-  return true;
 }
 
 void Engine::RunRoutines(bool endOfFrame) {

@@ -21,11 +21,13 @@ struct MethodInfo;
 /// One engine exists at a time; `Engine::Current()` reaches it.
 class Engine {
  public:
+  /// Throws std::logic_error while another engine is alive.
   Engine();
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  /// The running engine; throws std::logic_error when there is none.
   static Engine& Current();
   static Engine* CurrentOrNull();
 
@@ -50,7 +52,11 @@ class Engine {
   void DestroyImmediate(Component* c);
   void DontDestroyOnLoad(GameObject* obj);
 
+  /// The first active object of that name in hierarchy order: the running scene's roots in order, each
+  /// followed by its descendants depth first, then the persistent set's.
   GameObject* Find(std::string_view name) const;
+  /// Whether `a` comes before `b` in that order.
+  bool HierarchyBefore(const GameObject* a, const GameObject* b) const;
 
   template <typename S>
   S* GetSubsystem() const {
@@ -69,7 +75,7 @@ class Engine {
   void ScheduleInvoke(Behaviour& b, std::string_view method, double delay, double repeatRate, Value arg);
   void CancelInvokes(const Behaviour& b, std::string_view method, bool all);
   bool HasInvokes(const Behaviour& b, std::string_view method, bool all) const;
-  size_t pendingInvokeCount() const { return invokeHeap_.size() - cancelledInvokes_; }
+  size_t pendingInvokeCount() const { return invokeHeap_.size() + laterInvokes_.size() - cancelledInvokes_; }
 
   // Routines (used through Behaviour::StartCoroutine and friends).
   RoutineId StartRoutine(Behaviour& owner, Routine routine);
@@ -149,7 +155,9 @@ class Engine {
 
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> nameIndex_;
 
-  std::vector<InvocationKey> invokeHeap_;  // ordered by InvocationLater
+  std::vector<InvocationKey> invokeHeap_;    // ordered by InvocationLater
+  std::vector<InvocationKey> laterInvokes_;  // scheduled while the due calls run; join the heap after them
+  bool runningInvokes_ = false;
   std::vector<Invocation> invokeSlots_;
   std::vector<uint32_t> freeInvokeSlots_;
   size_t cancelledInvokes_ = 0;

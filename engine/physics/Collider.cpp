@@ -12,7 +12,9 @@
 namespace engine {
 
 namespace {
-physics_detail::PhysicsWorld* World() {
+// The world the component is in, or, when it is in none, the running engine's (where it would go).
+physics_detail::PhysicsWorld* World(const physics_detail::ColliderRec* rec) {
+  if (rec) return rec->world;
   PhysicsSystem* s = PhysicsSystem::Current();
   return s ? &s->world() : nullptr;
 }
@@ -20,15 +22,15 @@ physics_detail::PhysicsWorld* World() {
 
 Collider::~Collider() {
   if (live_.rec)
-    if (auto* w = World()) w->RemoveCollider(*this);
+    if (auto* w = World(live_.rec)) w->RemoveCollider(*this);
 }
 
 void Collider::OnEnable() {
-  if (auto* w = World()) w->AddCollider(*this);
+  if (auto* w = World(live_.rec)) w->AddCollider(*this);
 }
 
 void Collider::OnDisable() {
-  if (auto* w = World()) w->RemoveCollider(*this);
+  if (auto* w = World(live_.rec)) w->RemoveCollider(*this);
 }
 
 void Collider::SetIsTrigger(bool value) {
@@ -59,7 +61,7 @@ void Collider::SetBounciness(float value) {
 
 void Collider::ShapeChanged() {
   if (live_.rec)
-    if (auto* w = World()) w->RebuildCollider(*this);
+    if (auto* w = World(live_.rec)) w->RebuildCollider(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -16,7 +16,9 @@ using physics_detail::ToBt;
 
 namespace {
 
-physics_detail::PhysicsWorld* World() {
+// The world the component is in, or, when it is in none, the running engine's (where it would go).
+physics_detail::PhysicsWorld* World(const physics_detail::BodyRec* rec) {
+  if (rec) return rec->world;
   PhysicsSystem* s = PhysicsSystem::Current();
   return s ? &s->world() : nullptr;
 }
@@ -37,15 +39,15 @@ Vector3 Masked(const Vector3& v, RigidbodyConstraints c, bool linear) {
 
 Rigidbody::~Rigidbody() {
   if (live_.rec)
-    if (auto* w = World()) w->RemoveBody(*this);
+    if (auto* w = World(live_.rec)) w->RemoveBody(*this);
 }
 
 void Rigidbody::OnEnable() {
-  if (auto* w = World()) w->AddBody(*this);
+  if (auto* w = World(live_.rec)) w->AddBody(*this);
 }
 
 void Rigidbody::OnDisable() {
-  if (auto* w = World()) w->RemoveBody(*this);
+  if (auto* w = World(live_.rec)) w->RemoveBody(*this);
 }
 
 std::optional<std::string> Rigidbody::CheckMass(float value) {
@@ -83,7 +85,7 @@ void Rigidbody::SetMass(float value) {
   }
   if (value == mass_) return;
   mass_ = value;
-  if (live_.rec) World()->RefreshMass(*this);
+  if (live_.rec) World(live_.rec)->RefreshMass(*this);
 }
 
 void Rigidbody::SetDrag(float value) {
@@ -122,20 +124,20 @@ void Rigidbody::SetIsKinematic(bool value) {
   live_.pendingAcceleration = live_.pendingVelocityChange = live_.pendingTorque = live_.pendingTorqueImpulse =
       live_.pendingAngularAcceleration = live_.pendingAngularVelocityChange = Vector3();
   live_.hasPending = false;
-  if (live_.rec) World()->SwitchMode(*this);
+  if (live_.rec) World(live_.rec)->SwitchMode(*this);
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints value) {
   constraints_ = value;
   live_.initialVelocity = Masked(live_.initialVelocity, value, true);
   live_.initialAngularVelocity = Masked(live_.initialAngularVelocity, value, false);
-  if (live_.rec) World()->RefreshConstraints(*this);
+  if (live_.rec) World(live_.rec)->RefreshConstraints(*this);
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
   if (mode == ccd_) return;
   ccd_ = mode;
-  if (live_.rec) World()->RefreshMass(*this);
+  if (live_.rec) World(live_.rec)->RefreshMass(*this);
 }
 
 void Rigidbody::SetMaxAngularVelocity(float value) {
@@ -191,12 +193,12 @@ Vector3 Rigidbody::centerOfMass() const {
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
   explicitCenterOfMass_ = true;
   centerOfMass_ = local;
-  if (live_.rec) World()->RefreshMass(*this);
+  if (live_.rec) World(live_.rec)->RefreshMass(*this);
 }
 
 void Rigidbody::ResetCenterOfMass() {
   explicitCenterOfMass_ = false;
-  if (live_.rec) World()->RefreshMass(*this);
+  if (live_.rec) World(live_.rec)->RefreshMass(*this);
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {

@@ -16,21 +16,20 @@ std::optional<std::string> WaterVolume::CheckPositive(const char* field, float v
 }
 
 WaterVolume::~WaterVolume() {
-  if (live_.registered)
-    if (PhysicsSystem* s = PhysicsSystem::Current()) s->world().RemoveWater(*this);
+  if (live_.registeredIn) live_.registeredIn->RemoveWater(*this);
 }
 
 void WaterVolume::OnEnable() {
   if (PhysicsSystem* s = PhysicsSystem::Current()) {
     s->world().AddWater(*this);
-    live_.registered = true;
+    live_.registeredIn = &s->world();
   }
 }
 
 void WaterVolume::OnDisable() {
-  if (!live_.registered) return;
-  if (PhysicsSystem* s = PhysicsSystem::Current()) s->world().RemoveWater(*this);
-  live_.registered = false;
+  if (!live_.registeredIn) return;
+  live_.registeredIn->RemoveWater(*this);
+  live_.registeredIn = nullptr;
 }
 
 void WaterVolume::SetSize(const Vector3& value) {

@@ -67,7 +67,7 @@ class WaterVolume : public Behaviour {
   float angularDrag_ = 1;
   // Run-time state: a copy starts it afresh.
   struct Live {
-    bool registered = false;
+    physics_detail::PhysicsWorld* registeredIn = nullptr;  // the world that floats bodies in it
   };
   ResetOnCopy<Live> live_;
 };

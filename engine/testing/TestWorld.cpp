@@ -25,7 +25,25 @@ std::filesystem::path MakeTempDir() {
 }
 }  // namespace
 
-TestWorld::TestWorld(RegisterFn registerGame) : dataDir_(MakeTempDir()) {
+TestWorld::TestWorld(RegisterFn registerGame) : registerGame_(registerGame) {
+  Open();
+}
+
+TestWorld::~TestWorld() {
+  Close();
+}
+
+void TestWorld::Restart() {
+  Close();
+  Open();
+}
+
+void TestWorld::Open() {
+  // A world made while another is alive is refused before it touches anything the other one uses.
+  if (Engine::CurrentOrNull())
+    throw std::logic_error(
+        "TestWorld: an engine is already running; restart the world instead of nesting one");
+  dataDir_ = MakeTempDir();
   Singletons::ResetAll();
   Debug::SetQuiet(true);
   listener_ = Debug::AddListener([this](LogLevel level, std::string_view line) {
@@ -35,7 +53,7 @@ TestWorld::TestWorld(RegisterFn registerGame) : dataDir_(MakeTempDir()) {
   store_ = SettingsStore::Open(dataDir_);
   PlayerPrefs::Use(store_.get());
   Register(Registry::Instance());
-  if (registerGame) registerGame(Registry::Instance());
+  if (registerGame_) registerGame_(Registry::Instance());
   engine_ = std::make_unique<Engine>();
   RuntimeOptions options;
   options.headless = true;
@@ -44,13 +62,14 @@ TestWorld::TestWorld(RegisterFn registerGame) : dataDir_(MakeTempDir()) {
   InstallRuntime(*engine_, options);
 }
 
-TestWorld::~TestWorld() {
+void TestWorld::Close() {
   engine_.reset();
   Singletons::ResetAll();
   PlayerPrefs::Use(nullptr);
   store_.reset();
   Debug::RemoveListener(listener_);
   Debug::SetQuiet(false);
+  log_.clear();
   std::error_code ec;
   std::filesystem::permissions(dataDir_, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ec);

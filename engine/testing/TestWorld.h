@@ -21,11 +21,16 @@ class SettingsStore;
 class TestWorld {
  public:
   using RegisterFn = void (*)(Registry&);
-  /// `registerGame` adds the game's types (game::Register) to the engine's own.
+  /// `registerGame` adds the game's types (game::Register) to the engine's own. Only one world (one engine)
+  /// lives at a time: making a second while one is alive throws std::logic_error; use Restart.
   explicit TestWorld(RegisterFn registerGame = nullptr);
   ~TestWorld();
   TestWorld(const TestWorld&) = delete;
   TestWorld& operator=(const TestWorld&) = delete;
+
+  /// Ends this world and starts a fresh one in its place (new engine, data folder, settings, log), as if
+  /// the world had been destroyed and made again. Pointers into the old world are gone.
+  void Restart();
 
   Engine& engine() { return *engine_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -82,6 +87,10 @@ class TestWorld {
   static constexpr float kDefaultDt = 1.0f / 60.0f;
 
  private:
+  void Open();
+  void Close();
+
+  RegisterFn registerGame_;
   std::filesystem::path dataDir_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<Engine> engine_;

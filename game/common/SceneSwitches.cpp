@@ -77,7 +77,15 @@ void SetBehaviourEnabled(GameObject* obj, std::string_view typeName, bool enable
 namespace {
 constexpr std::array<int, 5> kShipGroups = {0, 1, 2, 3, 5};
 constexpr std::array<int, 4> kCannonGroups = {0, 1, 4, 5};
+// Aiming hides the steering groups 0 and 1 (the cannon switch scales them away), so coming back from the
+// pause in the cannon set shows only the cannon's own groups.
+constexpr std::array<int, 2> kCannonGroupsInUse = {4, 5};
 }  // namespace
+
+std::span<const int> ControlGroupsInUse(int controlSet) {
+  if (controlSet == 2) return kCannonGroupsInUse;
+  return ControlGroups(controlSet);
+}
 
 std::span<const int> ControlGroups(int controlSet) {
   if (controlSet == 1) return kShipGroups;

@@ -56,6 +56,9 @@ void SetBehaviourEnabled(GameObject* obj, std::string_view typeName, bool enable
 
 /// The control groups of a control set (`GameManager.i`): 1 the ship, 2 the cannon, others none.
 std::span<const int> ControlGroups(int controlSet);
+/// The groups a control set has on screen while it is in use: those of ControlGroups, but for the cannon
+/// set without the steering groups, which the switch to the cannon has taken away.
+std::span<const int> ControlGroupsInUse(int controlSet);
 /// The same without the sixth group, as the level-over dialog hides them.
 std::span<const int> ControlGroupsKeepingTheSixth(int controlSet);
 /// Sets the local scale of the listed groups.

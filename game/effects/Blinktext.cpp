@@ -1,6 +1,7 @@
 #include "game/effects/Blinktext.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/SpriteTextMesh.h"
 #include "game/state/GameManager.h"
 
@@ -12,7 +13,8 @@ void Blinktext::Start() {
 
 engine::Routine Blinktext::blink() {
   if (!GameManager::Instance().blink) co_return;
-  auto* text = gameObject().GetComponent<engine::SpriteTextMesh>();
+  // Held weakly across the waits: the text may be taken off its object meanwhile.
+  const engine::Ref<engine::SpriteTextMesh> text = gameObject().GetComponent<engine::SpriteTextMesh>();
   if (text) text->color = engine::Color::red();
   co_await engine::WaitForSeconds(2);
   if (text) text->color = engine::Color::white();

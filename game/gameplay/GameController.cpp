@@ -12,9 +12,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundsManager.h"
+#include "game/common/SceneSwitches.h"
 #include "game/frontend/TutorialScript.h"
 #include "game/gameplay/GameTables.h"
-#include "game/common/SceneSwitches.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/services/AnalyticsBridge.h"
 #include "game/services/MobAdsNetwork.h"
@@ -194,7 +194,7 @@ void GameController::camercc() {
 
 void GameController::Update() {
   GameManager& g = State();
-  if (!g.pause && g.gamewin && g.check1 == 2)
+  if (!pauseDialogUp_ && g.gamewin && g.check1 == 2)
     if (GameController* c = OfGamePlay()) c->ShowLevelCompleteDialog();
   if (g.timer >= 1 || !g.b_IsTimeEnable) return;
   if (!g.pause)
@@ -218,7 +218,9 @@ void GameController::ShowTimeOver() {
   engine::Input::multiTouchEnabled = false;
   if (TimeHandler::instance && TimeHandler::instance->time)
     if (auto* clock = TimeHandler::instance->time->GetComponent<engine::AudioSource>()) clock->Stop();
-  if (g.gamewin || g.gameover) return;
+  // Once the dialog is up the result is told: the per-frame check and a late goal may both ask again in one
+  // frame, and the player hears, and the analytics count, one time-over.
+  if (g.gamewin || g.gameover || g.timeover) return;
   PlayCue(SoundsLocation::LevelFail);
   scene::SetActive(scene::At(livebar, 0), false);
   scene::SetKinematic(position, true);
@@ -244,9 +246,10 @@ void GameController::ShowLevelCompleteDialog() {
   GameManager& g = State();
   engine::Input::multiTouchEnabled = false;
   if (win) return;
-  if (g.pause) {
-    // Never over the pause dialog: the win stays due, and the per-frame step shows it once the game runs
-    // again.
+  if (pauseDialogUp_) {
+    // Never over the pause dialog: the win stays due, and the per-frame step shows it once the player
+    // resumes. A pause pressed after the level was decided shows no dialog and has no resume, so it holds
+    // nothing back.
     g.gamewin = true;
     g.check1 = 2;
     return;
@@ -413,6 +416,7 @@ void GameController::PauseBtnUp() {
     if (g.i == 2) scene::SetKinematic(scene::At(cars, 0), true);
     scene::ScaleGroups(controls, scene::ControlGroups(g.i), Vector3::zero());
     g.b_IsDialogOpened = true;
+    pauseDialogUp_ = true;
     scene::SetTimerAndPauseShown(false);
     if (GameObject* dialog = GameObject::Find("PauseDialog"))
       engine::Tween::MoveTo(dialog, engine::TweenArgs()
@@ -438,9 +442,12 @@ void GameController::ResumeBtnUp() {
   PlayCue(SoundsLocation::Resume);
   if (g.i == 1) scene::SetKinematic(position, false);
   if (g.i == 2) scene::SetKinematic(scene::At(cars, 0), false);
-  scene::ScaleGroups(controls, scene::ControlGroups(g.i), Vector3::one());
+  scene::ScaleGroups(controls, scene::ControlGroupsInUse(g.i), Vector3::one());
+  // The pause took the camera button away with the dialog; it comes back with the controls.
+  if (!g.gamewin && !g.timeover) scene::SetActive(cambtn, true);
   scene::SetTimerAndPauseShown(true);
   g.b_IsDialogOpened = false;
+  pauseDialogUp_ = false;
   if (GameObject* dialog = GameObject::Find("PauseDialog"))
     engine::Tween::MoveTo(dialog, engine::TweenArgs()
                                       .x(kPauseSlideOut.target)

@@ -103,6 +103,10 @@ class GameController : public engine::Behaviour {
   /// The game-over and level-over dialogs: freeze the craft, hide the HUD and the controls, slide the dialog
   /// in.
   void ShowFailureDialog(const char* dialog, bool levelOver);
+
+  /// The pause dialog is on screen (from the pause that brought it in until resume), which alone holds a
+  /// due win back.
+  bool pauseDialogUp_ = false;
 };
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "engine/vehicles/FollowCamera.h"
 #include "engine/vehicles/MiniMap.h"
 #include "engine/vehicles/MiniMapMarker.h"
-#include "game/gameplay/GameController.h"
 #include "game/common/SceneSwitches.h"
+#include "game/gameplay/GameController.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -20,6 +20,10 @@ void SetMarkerVisible(GameObject* obj, bool visible) {
   if (auto* marker = obj ? obj->GetComponent<engine::MiniMapMarker>() : nullptr) marker->SetVisible(visible);
 }
 }  // namespace
+
+void controlshide::Awake() {
+  restScales_.Remember(controls);
+}
 
 void controlshide::Start() {
   fir = false;
@@ -141,10 +145,7 @@ void controlshide::unhidecontrol() {
       follow->height = 3;
     }
   scene::SetTimerAndPauseShown(true);
-  scene::SetLocalScale(scene::At(controls, 0), Vector3::one());
-  scene::SetLocalScale(scene::At(controls, 1), Vector3::one());
-  scene::SetLocalScale(scene::At(controls, 2), Vector3(2, 2, 2));
-  scene::SetLocalScale(scene::At(controls, 3), Vector3(2, 2, 2));
+  for (size_t k = 0; k < 4; ++k) restScales_.Restore(controls, k);
   scene::SetActive(map, true);
 }
 

@@ -11,8 +11,8 @@
 #include "engine/vehicles/MiniMap.h"
 #include "engine/vehicles/MiniMapMarker.h"
 #include "game/audio/SoundsManager.h"
-#include "game/gameplay/GameController.h"
 #include "game/common/SceneSwitches.h"
+#include "game/gameplay/GameController.h"
 #include "game/missions/GoalTables.h"
 #include "game/state/GameManager.h"
 

@@ -1,8 +1,8 @@
 #include "game/missions/accdient.h"
 
 #include "engine/physics/Collision.h"
-#include "game/gameplay/GameController.h"
 #include "game/common/SceneSwitches.h"
+#include "game/gameplay/GameController.h"
 #include "game/state/GameManager.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/physics/Collider.h"
-#include "game/gameplay/GameController.h"
 #include "game/common/SceneSwitches.h"
+#include "game/gameplay/GameController.h"
 #include "game/state/GameManager.h"
 
 namespace game {

@@ -45,6 +45,8 @@ TEST_F(LevelOne, PauseDialog) {
   StartLevelOne();
   Render(2);
   ASSERT_NE(game::GameController::instance, nullptr);
+  game::GameController::instance->okbtn();  // the briefing read
+  Render(1);
   game::GameController::instance->PauseBtnUp();
   ExpectLooksLikeReference(Render(2), "level1-pause");
 }
@@ -53,6 +55,8 @@ TEST_F(LevelOne, LevelCompleteDialog) {
   StartLevelOne();
   Render(2);
   ASSERT_NE(game::GameController::instance, nullptr);
+  game::GameController::instance->okbtn();
+  Render(1);
   game::GameController::instance->ShowLevelCompleteDialog();
   ExpectLooksLikeReference(Render(40), "level1-complete");
 }

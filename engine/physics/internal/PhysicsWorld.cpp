@@ -252,7 +252,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (b->body) world_.removeRigidBody(b->body.get());
     b->rb->live_.rec = nullptr;
   }
-  for (WaterVolume* w : waters_) w->live_.registered = false;
+  for (WaterVolume* w : waters_) w->live_.registeredIn = nullptr;
   bodies_.clear();
   colliders_.clear();
   graveShapes_.clear();
@@ -269,6 +269,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
   if (c.live_.rec) return;
   auto r = std::make_unique<ColliderRec>();
   r->collider = &c;
+  r->world = this;
   r->id = nextId_++;
   r->index = colliders_.size();
   r->trigger = c.isTrigger();
@@ -309,6 +310,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   if (rb.live_.rec) return;
   auto b = std::make_unique<BodyRec>();
   b->rb = &rb;
+  b->world = this;
   b->index = bodies_.size();
   b->layer = rb.gameObject().layer();
   rb.live_.rec = b.get();

@@ -20,14 +20,16 @@ namespace engine::physics_detail {
 enum ObjectKind : int { kBodyObject = 1, kColliderObject = 2 };
 
 struct BodyRec;
+class PhysicsWorld;
 
 /// One enabled, active collider. It is "built" once Bullet has its shape: as a child of its body's shape, or
 /// as an object of its own (static solids and all triggers).
 struct ColliderRec {
   Collider* collider = nullptr;
-  uint64_t id = 0;          ///< fresh each time the collider enters the world; events are keyed by it
-  size_t index = 0;         ///< place in the world's list
-  BodyRec* body = nullptr;  ///< the body it belongs to (solid) or moves with (trigger)
+  PhysicsWorld* world = nullptr;  ///< the world holding it, whichever engine is running when it leaves
+  uint64_t id = 0;                ///< fresh each time the collider enters the world; events are keyed by it
+  size_t index = 0;               ///< place in the world's list
+  BodyRec* body = nullptr;        ///< the body it belongs to (solid) or moves with (trigger)
   bool trigger = false;
   bool built = false;
   bool leftOut = false;  ///< a mesh that cannot join its body: reported once, not built
@@ -55,6 +57,7 @@ struct FloatPoint {
 /// One enabled, active Rigidbody.
 struct BodyRec {
   Rigidbody* rb = nullptr;
+  PhysicsWorld* world = nullptr;
   size_t index = 0;
   std::unique_ptr<btRigidBody> body;  ///< none until the world is next flushed
   std::unique_ptr<btCompoundShape> compound;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Probe.h"
 #include "engine/core/EventBinding.h"
 #include "engine/testing/TestWorld.h"
@@ -29,6 +31,67 @@ TEST_F(Objects, FindSeesOnlyActiveObjectsAndFollowsRenames) {
   Destroy(b);
   world.Step();
   EXPECT_EQ(GameObject::Find("Brake"), nullptr);
+}
+
+TEST_F(Objects, FindTakesTheFirstInHierarchyOrderWhateverTheOrderObjectsWereMadeIn) {
+  struct Case {
+    const char* what;
+    // Builds objects of one name (the first made is never first in the hierarchy) and returns the one
+    // Find should give.
+    std::function<GameObject*(TestWorld&, const std::string&)> build;
+  };
+  const Case cases[] = {
+      {"re-parented under an earlier root",
+       [](TestWorld& w, const std::string& gas) {
+         GameObject* panel = w.Create("panel");
+         w.Create(gas);
+         GameObject* moved = w.Create(gas);
+         moved->transform().SetParent(&panel->transform());
+         return moved;
+       }},
+      {"moved to the front of the roots",
+       [](TestWorld& w, const std::string& gas) {
+         w.Create(gas);
+         GameObject* front = w.Create(gas);
+         front->transform().SetAsFirstSibling();
+         return front;
+       }},
+      {"moved to the front among siblings",
+       [](TestWorld& w, const std::string& gas) {
+         GameObject* panel = w.Create("panel");
+         w.Create(gas, panel);
+         GameObject* front = w.Create(gas, panel);
+         front->transform().SetSiblingIndex(0);
+         return front;
+       }},
+      {"copied under an earlier root",
+       [](TestWorld& w, const std::string& gas) {
+         GameObject* panel = w.Create("panel");
+         w.Create(gas);
+         GameObject* piece = w.Create("pedals");
+         w.Create(gas, piece);
+         GameObject* copy = Instantiate(piece, &panel->transform());
+         return &copy->transform().Find(gas)->gameObject();
+       }},
+      {"an ancestor renamed after its child",
+       [](TestWorld& w, const std::string& gas) {
+         GameObject* parent = w.Create("panel");
+         w.Create(gas, parent);
+         parent->SetName(gas);
+         return parent;
+       }},
+      {"the running scene before the persistent set",
+       [](TestWorld& w, const std::string& gas) {
+         DontDestroyOnLoad(w.Create(gas));
+         return w.Create(gas);
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string gas = "Gas" + std::to_string(++n);
+    GameObject* expected = c.build(world, gas);
+    EXPECT_EQ(GameObject::Find(gas), expected) << c.what;
+  }
 }
 
 TEST_F(Objects, RefReadsNoneOnceItsTargetIsDestroyedEvenWhenTheSlotIsReused) {

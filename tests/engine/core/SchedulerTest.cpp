@@ -84,6 +84,43 @@ TEST_F(Scheduler, ZeroDelayScheduledByADelayedCallRunsNextFrame) {
   EXPECT_EQ(Pings(), (Journal{"p.Ping@1", "p.Ping@2", "p.Ping@3"}));
 }
 
+TEST_F(Scheduler, ACallDueWithinTheMarginIsNotHeldBackByAZeroDelayCallScheduledBeforeIt) {
+  struct Case {
+    const char* what;
+    bool repeating;  // the call that schedules is an InvokeRepeating, rescheduling itself
+  };
+  for (const Case c : {Case{"a zero delay call", false}, Case{"a repeating call", true}}) {
+    SCOPED_TRACE(c.what);
+    journal.clear();
+    Probe* p = Make(std::string("p") + (c.repeating ? "r" : "z"));
+    // Due 0.05 ms after the third frame's game time: within the margin, so it runs in frame 3.
+    const float dueTime = 0.3f + 0.00005f;
+    const int64_t start = Time::frameCount;
+    p->Invoke("Take", dueTime, 1);
+    if (c.repeating) {
+      // Due at 0.25 in frame 3, next at 0.26, which is already past: a new call due before the one above.
+      p->InvokeRepeating("Ping", 0.25f, 0.01f);
+    } else {
+      p->onPing = [](Probe& self) { self.Invoke("Take", 0, 2); };
+      p->Invoke("Ping", 0.25f);
+    }
+    std::vector<int64_t> takeFrames;
+    for (int f = 0; f < 4; ++f) {
+      world.Step(1, 0.1f);
+      if (std::find(journal.begin(), journal.end(), p->label + ".Take1") != journal.end())
+        takeFrames.push_back(Time::frameCount - start);
+    }
+    ASSERT_FALSE(takeFrames.empty());
+    EXPECT_EQ(takeFrames.front(), 3);
+    if (c.repeating) {
+      p->CancelInvoke();
+    } else {
+      EXPECT_EQ(std::count(journal.begin(), journal.end(), p->label + ".Take2"), 1)
+          << "the new call runs too";
+    }
+  }
+}
+
 TEST_F(Scheduler, CancelAndIsInvokingByName) {
   Probe* p = Make("p");
   p->Invoke("Ping", 1);
@@ -149,7 +186,6 @@ TEST_F(Scheduler, SendMessageReachesEveryBehaviourWithTheMethod) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "b.Take5"), 1);
 }
 
-
 TEST_F(Scheduler, RoutineRunsToItsFirstWaitAtOnceThenOnTheRightFrames) {
   Probe* p = Make("p");
   p->StartCoroutine([](Probe& self) -> Routine {
@@ -181,6 +217,29 @@ TEST_F(Scheduler, NestedRoutineFinishesBeforeTheOuterGoesOn) {
   for (auto& j : journal)
     if (j.find("Blink") != std::string::npos || j.find("after") != std::string::npos) notes.push_back(j);
   EXPECT_EQ(notes, (Journal{"p.Blink-start", "p.Blink-end@1", "p.after@1"}));
+}
+
+// Each level waits on the next; the innermost waits a frame and a short time, then every level goes on.
+Routine Nest(Probe& self, int depth) {
+  if (depth == 0) {
+    co_await NextFrame();
+    co_await WaitForSeconds(0.05f);
+    self.Note("leaf@" + std::to_string(Time::frameCount));
+    co_return;
+  }
+  co_await Nest(self, depth - 1);
+  if (depth % 25 == 0) self.Note("level" + std::to_string(depth) + "@" + std::to_string(Time::frameCount));
+}
+
+TEST_F(Scheduler, DeeplyNestedRoutinesAllRunToTheirEnd) {
+  Probe* p = Make("p");
+  p->StartCoroutine(Nest(*p, 100));
+  world.Step(6, 0.02f);
+  Journal notes;
+  for (auto& j : journal)
+    if (j.find('@') != std::string::npos) notes.push_back(j);
+  EXPECT_EQ(notes, (Journal{"p.leaf@4", "p.level25@4", "p.level50@4", "p.level75@4", "p.level100@4"}));
+  EXPECT_EQ(world.engine().runningRoutineCount(), 0u);
 }
 
 TEST_F(Scheduler, RoutineStopsWhenItsObjectIsDeactivatedOrDestroyed) {

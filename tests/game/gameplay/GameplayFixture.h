@@ -24,13 +24,19 @@ using engine::Vector3;
 /// The small gameplay scene of tests/fixtures/scenes, started at a chosen level.
 class Gameplay : public ::testing::Test {
  public:
-  void Start(int level, int gameMode = 1) {
+  /// `scene`: a fixture scene file of tests/fixtures/scenes.
+  void Start(int level, int gameMode = 1, std::string_view scene = "gameplay.scene.json") {
     GameManager::Instance().i_CurrentLevel = level;
     GameManager::Instance().i_GameMode = gameMode;
-    const auto error =
-        world.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json");
+    const auto error = world.LoadSceneFile(engine::SourceDir() / "tests" / "fixtures" / "scenes" / scene);
     ASSERT_FALSE(error) << *error;
     world.Step(1, kDt);
+  }
+
+  /// A fresh world started at `level`, as a new run of the game would be (for tables of cases in one test).
+  void Restart(int level, int gameMode = 1) {
+    world.Restart();
+    Start(level, gameMode);
   }
 
   GameManager& state() { return GameManager::Instance(); }

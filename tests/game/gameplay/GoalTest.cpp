@@ -1,5 +1,6 @@
 #include "GameplayFixture.h"
 
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
@@ -74,14 +75,10 @@ struct RowCase {
 TEST_F(Goal, ElevenCompleteFiresTheRowOfTheLevelItIsIn) {
   for (const RowCase c :
        {RowCase{10, "11complete", &GameWin::check1}, RowCase{11, "11complete", &GameWin::check}}) {
-    engine::TestWorld fresh(Register);
-    GameManager::Instance().i_CurrentLevel = c.level;
-    ASSERT_FALSE(
-        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
-    fresh.Step(1, kDt);
+    Restart(c.level);
     auto* scenes = engine::SceneManager::Current();
     GameWin& gw = *scenes->FindById("ship")->GetComponent<GameWin>();
-    GameObject* g = fresh.Create(c.goal);
+    GameObject* g = world.Create(c.goal);
     g->SetTag("MissionCollider");
     gw.OnTriggerEnter(*g->AddComponent<engine::BoxCollider>());
     EXPECT_TRUE(gw.*c.latch) << c.level;
@@ -129,6 +126,36 @@ TEST_F(Goal, StageFadeStepsTheAlphaThenPlacesTheStageAndSetsFadeProcessOnce) {
   EXPECT_TRUE(state().FadeProcess);
   EXPECT_EQ(win().tranparancy, 0) << "the first fade-in since launch puts the values back";
   EXPECT_EQ(win().tranparancy1, 1);
+}
+
+TEST_F(Goal, APausePressedAfterAStageGoalHoldsNoWinBack) {
+  // Level 7: the stage goal counts the level as won, so the pause of the second stage brings no dialog in
+  // and has no resume; the finish line must still open the level-complete dialog.
+  Start(7, 1, "level7stages.scene.json");
+  auto moveOntoTheCraft = [this](std::string_view goal) {
+    Obj(goal)->transform().SetPosition(ById("ship")->transform().position());
+  };
+  moveOntoTheCraft("Collider4");
+  world.Step(3, kDt);
+  ASSERT_TRUE(win().check) << "the stage goal was reached through the physics";
+  EXPECT_TRUE(state().gamewin);
+  world.StepSeconds(1.6 + 1.0 + 1.1 + 3.2, kDt);
+  ASSERT_EQ(state().count, 2) << "the second stage has begun";
+  EXPECT_TRUE(ById("stop16")->activeSelf());
+  controller().PauseBtnUp();
+  world.Step(2, kDt);
+  EXPECT_TRUE(state().pause);
+  EXPECT_NEAR(LocalPos("PauseDialog").x, 15, 1e-5) << "no pause dialog over a level already won";
+  moveOntoTheCraft("Finish Line");
+  world.Step(3, kDt);
+  ASSERT_TRUE(win().check1) << "the finish line was crossed";
+  world.StepSeconds(6.2, kDt);
+  EXPECT_EQ(state().check1, 2);
+  EXPECT_TRUE(controller().win);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LEVEL_8_LOCKED", -1), 0);
+  EXPECT_EQ(CountEvents("LevelCompleted"), 1);
+  world.StepSeconds(1.1, kDt);
+  EXPECT_NEAR(LocalPos("LevelCompleteDialog").y, 0, 1e-4);
 }
 
 TEST_F(Goal, ResultAfterTimeOverShowsTheTimeOverDialogInstead) {

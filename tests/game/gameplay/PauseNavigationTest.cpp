@@ -71,11 +71,7 @@ struct MenuCase {
 
 TEST_F(Gameplay, MenuShowsTheLoadingPanelAndReachesSceneZeroAfterFourSeconds) {
   for (const MenuCase c : {MenuCase{false, true, false}, MenuCase{true, false, true}}) {
-    engine::TestWorld fresh(Register);
-    GameManager::Instance().i_CurrentLevel = 2;
-    ASSERT_FALSE(
-        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
-    fresh.Step(1, kDt);
+    Restart(2);
     engine::Application::SetOffline(c.offline);
     GameController::instance->MenuBtnUp();
     auto* scenes = engine::SceneManager::Current();
@@ -86,9 +82,9 @@ TEST_F(Gameplay, MenuShowsTheLoadingPanelAndReachesSceneZeroAfterFourSeconds) {
     if (c.offline) {
       EXPECT_EQ(scenes->FindById("loadingText")->activeSelf(), c.textShown);
     }
-    fresh.StepSeconds(3.9, kDt);
+    world.StepSeconds(3.9, kDt);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Gameplay");
-    fresh.StepSeconds(0.2, kDt);
+    world.StepSeconds(0.2, kDt);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex, 0);
     engine::Application::SetOffline(false);
   }

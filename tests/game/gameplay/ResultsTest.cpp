@@ -15,7 +15,7 @@ float DialogY(Gameplay& g, std::string_view name) {
   return g.LocalPos(name).y;
 }
 
-TEST_F(Gameplay, TimeOverInThePlainCaseShowsTheDialogFreezesTheCraftAndReportsTwice) {
+TEST_F(Gameplay, TimeOverInThePlainCaseShowsTheDialogFreezesTheCraftAndReportsOnce) {
   Start(1);
   state().timer = 0.9f + kDt;
   world.Step(1, kDt);
@@ -27,12 +27,14 @@ TEST_F(Gameplay, TimeOverInThePlainCaseShowsTheDialogFreezesTheCraftAndReportsTw
   EXPECT_EQ(ScaleOf("c0"), 0);
   EXPECT_EQ(ScaleOf("c5"), 0);
   EXPECT_EQ(ScaleOf("c4"), 1) << "the cannon group belongs to the other control set";
-  // The controller of "GamePlay" is this same controller: the plain case runs the time-over step twice.
-  EXPECT_EQ(CountEvents("TimeOver"), 2);
+  // The check asks the controller of "GamePlay" and then itself, the same controller: still one time-over.
+  EXPECT_EQ(CountEvents("TimeOver"), 1);
   world.StepSeconds(1.1, kDt);
   EXPECT_NEAR(DialogX(*this, "TimeOverDialog"), 0, 1e-4);
   world.Step(5, kDt);
-  EXPECT_EQ(CountEvents("TimeOver"), 2) << "the check fires once";
+  EXPECT_EQ(CountEvents("TimeOver"), 1) << "the check fires once";
+  controller().ShowTimeOver();  // a late goal meeting the time-out
+  EXPECT_EQ(CountEvents("TimeOver"), 1);
 }
 
 struct OutcomeCase {
@@ -45,23 +47,19 @@ TEST_F(Gameplay, TimeOverAfterAWinALossOrWhilePausedShowsNoTimeOverDialog) {
   const OutcomeCase cases[] = {
       {"won", true, false, false, 1}, {"lost", false, true, false, 1}, {"paused", false, false, true, 0}};
   for (const auto& c : cases) {
-    engine::TestWorld fresh(Register);
-    GameManager::Instance().i_CurrentLevel = 1;
-    ASSERT_FALSE(
-        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
-    fresh.Step(1, kDt);
+    Restart(1);
     GameManager& g = GameManager::Instance();
     g.gamewin = c.gamewin;
     g.gameover = c.gameover;
     g.pause = c.pause;
     g.timer = 0.5f;
-    fresh.Step(1, kDt);
+    world.Step(1, kDt);
     EXPECT_EQ(g.check1, c.check1After) << c.what;
     EXPECT_FALSE(g.timeover) << c.what;
     EXPECT_FALSE(g.time) << c.what;
     EXPECT_FALSE(g.b_IsTimeEnable) << c.what;
     EXPECT_FALSE(g.blink) << c.what;
-    fresh.StepSeconds(1.5, kDt);
+    world.StepSeconds(1.5, kDt);
     EXPECT_NEAR(engine::GameObject::Find("TimeOverDialog")->transform().localPosition().x, 15, 1e-4)
         << c.what;
   }
@@ -125,11 +123,7 @@ TEST_F(Gameplay, FailureDialogsHideTheControlsOfTheCurrentSet) {
       {"level over, towing", true, 3, {}, {"c0", "c1", "c2", "c3", "c4", "c5"}},
   };
   for (const auto& c : cases) {
-    engine::TestWorld fresh(Register);
-    GameManager::Instance().i_CurrentLevel = 1;
-    ASSERT_FALSE(
-        fresh.LoadSceneFile((engine::SourceDir() / "tests") / "fixtures/scenes/gameplay.scene.json"));
-    fresh.Step(1, kDt);
+    Restart(1);
     GameManager::Instance().i = c.controlSet;
     auto* scenes = engine::SceneManager::Current();
     if (c.levelOver)
@@ -142,7 +136,7 @@ TEST_F(Gameplay, FailureDialogsHideTheControlsOfTheCurrentSet) {
       EXPECT_EQ(scenes->FindById(id)->transform().localScale().x, 1) << c.what << " " << id;
     EXPECT_EQ(GameManager::Instance().gameover, c.levelOver) << c.what;
     EXPECT_TRUE(scenes->FindById("ship")->GetComponent<engine::Rigidbody>()->isKinematic()) << c.what;
-    fresh.StepSeconds(1.1, kDt);
+    world.StepSeconds(1.1, kDt);
     const char* dialog = c.levelOver ? "LevelOverDialog" : "GameOverDialog";
     EXPECT_NEAR(engine::GameObject::Find(dialog)->transform().localPosition().x, 0, 1e-4) << c.what;
   }

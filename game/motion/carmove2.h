@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+/// Drives the car "Car_7" along its lane again and again; asked every frame, which leaves the running
+/// drive alone.
+class carmove2 : public engine::Behaviour {
+ public:
+  void Update() override;
+};
+
+}  // namespace game

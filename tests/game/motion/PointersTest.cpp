@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/testing/TestWorld.h"
+#include "game/motion/ArrowFocus.h"
+#include "game/motion/ArrowHandler.h"
+#include "game/motion/arrowmove.h"
+#include "game/motion/arrrows.h"
+#include "game/register.h"
+#include "game/state/GameManager.h"
+
+namespace game::test {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class Pointers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameManager& g = state();
+    g.i_GameMode = 1;
+    g.b_IsTimeEnable = true;
+    g.i = 1;
+  }
+  GameManager& state() { return GameManager::Instance(); }
+  /// An object named `name` at `at`.
+  GameObject* Place(const std::string& name, Vector3 at) {
+    GameObject* o = world.Create(name);
+    o->transform().SetPosition(at);
+    return o;
+  }
+  /// Whether `pointer` faces `goal` (to within a small angle).
+  static bool Faces(const GameObject* pointer, const GameObject* goal) {
+    const Vector3 to = (goal->transform().position() - pointer->transform().position()).normalized();
+    return Vector3::Dot(pointer->transform().forward(), to) > 0.9999f;
+  }
+  engine::TestWorld world{Register};
+};
+
+TEST_F(Pointers, HandlerTableNamesThePointerAndTheGoalByLevelAndStage) {
+  const struct {
+    int level, stage;
+    const char* pointer;
+    const char* goal;
+  } cases[] = {
+      {1, 1, "1", "Collider1"},
+      {2, 1, "1", "Collider2"},
+      {3, 2, "1", "Level3"},
+      {7, 3, "1", "Level7"},
+      {8, 1, "1", "Level8"},
+      {8, 2, "1", "Collider81"},
+      {8, 3, "1", "Collider82"},
+      {8, 0, "1", "Collider82"},
+      {8, 7, "1", "Collider82"},
+      {9, 1, "Arrow", "Collider13"},
+      {9, 2, "Arrow", "Collider14"},
+      {9, 3, "Arrow", "Collider15"},
+      {9, 4, "Arrow", "Collider16"},
+      {9, -1, "Arrow", "Collider16"},
+      {10, 2, "Arrow", "Collider17"},
+      {11, 1, "", ""},
+      {15, 1, "", ""},
+      {0, 1, "", ""},
+  };
+  for (const auto& c : cases) {
+    const ArrowHandler::Names n = ArrowHandler::For(c.level, c.stage);
+    EXPECT_EQ(n.pointer, c.pointer) << "level " << c.level << " stage " << c.stage;
+    EXPECT_EQ(n.goal, c.goal) << "level " << c.level << " stage " << c.stage;
+  }
+}
+
+TEST_F(Pointers, HandlerTurnsThePointerOnlyWhileTheLevelRuns) {
+  state().i_CurrentLevel = 8;
+  GameObject* pointer = Place("1", {0, 0, 0});
+  GameObject* level8 = Place("Level8", {0, 0, 50});
+  GameObject* tow = Place("Collider81", {50, 0, 0});
+  GameObject* hook = Place("Collider82", {-50, 0, 0});
+  world.Create("Handler")->AddComponent<ArrowHandler>()->arrow = pointer;
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, level8));
+  state().i = 2;
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, tow));
+  state().i = 3;
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, hook));
+
+  // The pointer keeps its last direction while the countdown stands, in the free mode, and while hidden.
+  state().i = 2;
+  state().b_IsTimeEnable = false;
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, hook));
+  state().b_IsTimeEnable = true;
+  state().i_GameMode = 2;
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, hook));
+  state().i_GameMode = 1;
+  pointer->SetActive(false);
+  world.Step();
+  pointer->SetActive(true);
+  EXPECT_TRUE(Faces(pointer, hook));
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, tow));
+
+  // A goal that is not in the scene leaves the pointer as it was.
+  tow->SetActive(false);
+  state().i = 1;
+  level8->SetActive(false);
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, tow));
+}
+
+TEST_F(Pointers, HandlerOnLevelNineUsesTheArrowPointer) {
+  state().i_CurrentLevel = 9;
+  GameObject* one = Place("1", {0, 0, 0});
+  GameObject* arrow = Place("Arrow", {0, 0, 0});
+  GameObject* goal = Place("Collider14", {30, 0, 30});
+  world.Create("Handler")->AddComponent<ArrowHandler>()->arrow = arrow;
+  state().i = 2;
+  world.Step();
+  EXPECT_TRUE(Faces(arrow, goal));
+  EXPECT_NEAR(one->transform().forward().z, 1, 1e-6);
+}
+
+TEST_F(Pointers, RingPointerFollowsTheRingCountAndStopsAfterTheLast) {
+  std::vector<engine::Ref<GameObject>> rings;
+  for (int k = 0; k < arrrows::kRings; ++k)
+    rings.emplace_back(
+        Place("Ring" + std::to_string(k), {std::sin(k * 0.5f) * 40, 0, std::cos(k * 0.5f) * 40}));
+  GameObject* first = Place("RingPointer", {0, 0, 0});
+  GameObject* second = Place("RingPointer2", {0, 0, 0});
+  auto* course = world.Create("Course")->AddComponent<arrrows>();
+  course->arrows = rings;
+  course->indicat = {first, second};
+  for (int count : {0, 1, 5, 16}) {
+    state().rings_collected = count;
+    world.Step();
+    EXPECT_TRUE(Faces(first, rings[static_cast<size_t>(count)].get())) << count;
+  }
+  state().rings_collected = 17;  // all taken: the pointer stays on the last ring
+  world.Step();
+  EXPECT_TRUE(Faces(first, rings[16].get()));
+
+  state().indicate = 2;
+  state().rings_collected = 3;
+  world.Step();
+  EXPECT_TRUE(Faces(second, rings[3].get()));
+  EXPECT_TRUE(Faces(first, rings[16].get()));
+  state().indicate = 3;
+  state().rings_collected = 4;
+  world.Step();
+  EXPECT_TRUE(Faces(second, rings[3].get()));
+}
+
+TEST_F(Pointers, FocusTakesTheLevelsIncidentPointOrKeepsItsOwnTarget) {
+  for (int level : {1, 4, 10, 12}) {
+    SCOPED_TRACE(level);
+    state().i_CurrentLevel = level;
+    std::vector<engine::Ref<GameObject>> incidents;
+    for (int k = 0; k < 10; ++k)
+      incidents.emplace_back(Place("Incident" + std::to_string(k), {k * 10.0f - 45, 0, 40}));
+    GameObject* own = Place("Crash", {0, 0, -40});
+    GameObject* o = Place("Focus", {0, 0, 0});
+    auto* focus = o->AddComponent<ArrowFocus>();
+    focus->target = own;
+    focus->Incident = incidents;
+    world.Step();
+    EXPECT_EQ(ArrowFocus::instance, focus);
+    GameObject* expected = level <= 10 ? incidents[static_cast<size_t>(level - 1)].get() : own;
+    EXPECT_EQ(focus->target.get(), expected);
+    EXPECT_TRUE(Faces(o, expected));
+    engine::Destroy(o);
+    engine::Destroy(own);
+    for (auto& i : incidents) engine::Destroy(i.get());
+    world.Step();
+    EXPECT_EQ(ArrowFocus::instance, nullptr);
+  }
+}
+
+TEST_F(Pointers, MarkerRisesAUnitASecondAndSnapsBack) {
+  GameObject* marker = Place("Marker", {0, 0, 0});
+  marker->AddComponent<arrowmove>();
+  world.Step(2, kDt);
+  world.StepSeconds(1.5, kDt);
+  EXPECT_NEAR(marker->transform().localPosition().y, 1.5, 0.03);
+  world.StepSeconds(2.0, kDt);  // past the top at 3 s: back from the bottom
+  EXPECT_NEAR(marker->transform().localPosition().y, 0.5, 0.03);
+}
+
+}  // namespace
+}  // namespace game::test
