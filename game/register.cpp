@@ -12,6 +12,11 @@
 #include "engine/vehicles/NavTarget.h"
 #include "game/audio/BgSoundController.h"
 #include "game/audio/SoundsManager.h"
+#include "game/combat/ShootFromMouse.h"
+#include "game/combat/ShootFromMouse1.h"
+#include "game/combat/SpawnCasters.h"
+#include "game/combat/Spawner.h"
+#include "game/combat/remainshoot.h"
 #include "game/effects/Blinktext.h"
 #include "game/frontend/TutorialScript.h"
 #include "game/gameplay/FillingBar.h"
@@ -21,6 +26,7 @@
 #include "game/gameplay/controlshide.h"
 #include "game/gameplay/controlshift.h"
 #include "game/missions/GameWin.h"
+#include "game/missions/LevelComplete.h"
 #include "game/missions/PlayerHealth.h"
 #include "game/missions/accdient.h"
 #include "game/missions/attack.h"
@@ -30,6 +36,7 @@
 #include "game/missions/fires.h"
 #include "game/missions/gameover.h"
 #include "game/missions/gameoverTrigger.h"
+#include "game/missions/shiphealth.h"
 #include "game/missions/terrainGameOver.h"
 #include "game/motion/ArrowFocus.h"
 #include "game/motion/ArrowHandler.h"
@@ -248,6 +255,77 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
       .Method("hide", &accdient::hide)
       .Method("wait", &accdient::wait);
   r.Behaviour<characterCollider>("characterCollider");
+}
+
+void RegisterCombat(engine::Registry& r) {
+  r.Behaviour<ShootFromMouse>("ShootFromMouse")
+      .Field("camposition", &ShootFromMouse::camposition)
+      .Field("camOriginalRotation", &ShootFromMouse::camOriginalRotation)
+      .Field("projectile", &ShootFromMouse::projectile)
+      .Field("weapon", &ShootFromMouse::weapon)
+      .Field("spawnProjectilePosition", &ShootFromMouse::spawnProjectilePosition)
+      .Field("projectileVelocity", &ShootFromMouse::projectileVelocity)
+      .Field("projectileLife", &ShootFromMouse::projectileLife)
+      .Field("lockControls", &ShootFromMouse::lockControls)
+      .Field("toop", &ShootFromMouse::toop)
+      .Field("cam", &ShootFromMouse::cam)
+      .Field("weaponLight", &ShootFromMouse::weaponLight)
+      .Field("smokeParticles", &ShootFromMouse::smokeParticles)
+      .Field("fireparticeld", &ShootFromMouse::fireparticeld)
+      .Field("camin", &ShootFromMouse::camin)
+      .Field("camout", &ShootFromMouse::camout)
+      .Method("up", &ShootFromMouse::up)
+      .Method("down", &ShootFromMouse::down)
+      .Method("right", &ShootFromMouse::right)
+      .Method("left", &ShootFromMouse::left)
+      .Method("stop", &ShootFromMouse::stop)
+      .Method("shoot", &ShootFromMouse::shoot)
+      .Method("shootcount", &ShootFromMouse::shootcount)
+      .Method("camerzoomin", &ShootFromMouse::camerzoomin)
+      .Method("camerzoomout", &ShootFromMouse::camerzoomout);
+  r.Behaviour<remainshoot>("remainshoot").Field("shoot", &remainshoot::shoot);
+  r.Behaviour<ShootFromMouse1>("ShootFromMouse1")
+      .Field("projectile", &ShootFromMouse1::projectile)
+      .Field("weapon", &ShootFromMouse1::weapon)
+      .Field("spawnProjectilePosition", &ShootFromMouse1::spawnProjectilePosition)
+      .Field("projectileVelocity", &ShootFromMouse1::projectileVelocity)
+      .Field("projectileLife", &ShootFromMouse1::projectileLife)
+      .Field("smokeParticles", &ShootFromMouse1::smokeParticles)
+      .Field("shotSound", &ShootFromMouse1::shotSound)
+      .Field("lockControls", &ShootFromMouse1::lockControls)
+      .Field("aimDistance", &ShootFromMouse1::aimDistance);
+  r.Behaviour<Spawner>("Spawner")
+      .Field("spawnDelay", &Spawner::spawnDelay)
+      .Field("squadSize", &Spawner::squadSize)
+      .Field("timer", &Spawner::timer)
+      .Field("Commander", &Spawner::Commander)
+      .Field("Soldier", &Spawner::Soldier);
+  r.Behaviour<SpawnCasters>("SpawnCasters")
+      .Field("casters", &SpawnCasters::casters)
+      .Field("line", &SpawnCasters::line)
+      .Field("randomSeed", &SpawnCasters::randomSeed);
+  r.Behaviour<LevelComplete>("LevelComplete").Field("Explosion", &LevelComplete::Explosion);
+  r.Behaviour<shiphealth>("shiphealth")
+      .Field("bar", &shiphealth::bar)
+      .Field("playerbar", &shiphealth::playerbar)
+      .Field("toop", &shiphealth::toop)
+      .Field("enemybar", &shiphealth::enemybar)
+      .Field("controls", &shiphealth::controls)
+      .Field("one", &shiphealth::one)
+      .Field("two", &shiphealth::two)
+      .Field("arr", &shiphealth::arr)
+      .Field("fires", &shiphealth::fires)
+      .Field("truck", &shiphealth::truck)
+      .Field("check", &shiphealth::check)
+      .Method("damagehealth", &shiphealth::damagehealth)
+      .Method("damagehealth1", &shiphealth::damagehealth1)
+      .Method("ok", &shiphealth::ok)
+      .Method("ok1", &shiphealth::ok1)
+      .Method("ist", &shiphealth::ist)
+      .Method("second", &shiphealth::second)
+      .Method("wait", &shiphealth::wait)
+      .Method("wait1", &shiphealth::wait1)
+      .Method("gameover", &shiphealth::gameover);
 }
 
 void RegisterHazards(engine::Registry& r) {
@@ -474,6 +552,7 @@ void Register(engine::Registry& r) {
   RegisterServices(r);
   RegisterGameplay(r);
   RegisterVehiclesAndMissions(r);
+  RegisterCombat(r);
   RegisterHazards(r);
   RegisterMotion(r);
   RegisterFrontendAndAudio(r);
