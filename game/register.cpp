@@ -3,6 +3,7 @@
 #include "engine/audio/AudioFieldCodecs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
+#include "engine/render/RenderCodecs.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -25,7 +26,9 @@
 #include "game/missions/accdient.h"
 #include "game/missions/attack.h"
 #include "game/missions/characterCollider.h"
+#include "game/missions/checkDistance.h"
 #include "game/missions/damager.h"
+#include "game/missions/echeckingdistanc.h"
 #include "game/missions/enemyhealth.h"
 #include "game/missions/fires.h"
 #include "game/missions/gameover.h"
@@ -470,6 +473,43 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
 
 }  // namespace
 
+void RegisterParkingAndEscort(engine::Registry& r) {
+  r.Behaviour<checkDistance>("checkDistance")
+      .Field("player", &checkDistance::player)
+      .Field("bar", &checkDistance::bar)
+      .Field("filling", &checkDistance::filling)
+      .Field("map", &checkDistance::map)
+      .Field("cambtn", &checkDistance::cambtn)
+      .Field("refers", &checkDistance::refers)
+      .Field("camers", &checkDistance::camers)
+      .Field("anim", &checkDistance::anim)
+      .Field("points", &checkDistance::points)
+      .Field("controls", &checkDistance::controls)
+      .Field("parkingmt", &checkDistance::parkingmt)
+      .Field("arrowmt", &checkDistance::arrowmt)
+      .Field("xDist", &checkDistance::xDist)
+      .Field("X_euler", &checkDistance::X_euler)
+      .Method("hide", &checkDistance::hide)
+      .Method("unhide", &checkDistance::unhide)
+      .Method("wait", &checkDistance::wait)
+      .Method("wait1", &checkDistance::wait1)
+      .Method("wait2", &checkDistance::wait2)
+      .Method("complete", &checkDistance::complete)
+      .Method("free", &checkDistance::free)
+      .Method("free1", &checkDistance::free1)
+      .Method("free2", &checkDistance::free2)
+      .Method("showChart", &checkDistance::showChart);
+  r.Behaviour<echeckingdistanc>("echeckingdistanc")
+      .Field("player", &echeckingdistanc::player)
+      .Field("ship", &echeckingdistanc::ship)
+      .Field("fadeImg", &echeckingdistanc::fadeImg)
+      .Field("xDist", &echeckingdistanc::xDist)
+      .Field("X_euler", &echeckingdistanc::X_euler)
+      .Method("fadeOut", &echeckingdistanc::fadeOut)
+      .Method("fadeIn", &echeckingdistanc::fadeIn)
+      .Method("wait", &echeckingdistanc::wait);
+}
+
 void Register(engine::Registry& r) {
   RegisterServices(r);
   RegisterGameplay(r);
@@ -478,6 +518,7 @@ void Register(engine::Registry& r) {
   RegisterMotion(r);
   RegisterFrontendAndAudio(r);
   RegisterRotatorsAndPointers(r);
+  RegisterParkingAndEscort(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
   r.Behaviour<LockInApps>("LockInApps");
