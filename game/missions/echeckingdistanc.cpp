@@ -12,10 +12,6 @@ namespace game {
 
 using engine::GameObject;
 
-namespace {
-constexpr float kFadeStep = 0.1f;
-}
-
 void echeckingdistanc::Start() {
   check = false;
 }
@@ -40,9 +36,7 @@ engine::Routine echeckingdistanc::fadeOut() {
   engine::AudioListener::SetPause(false);
   scene::SetActive(fadeImg, true);
   co_await engine::WaitForSeconds(0.15f);
-  tranparancy += kFadeStep;
-  scene::SetImageAlpha(fadeImg.get(), tranparancy);
-  if (tranparancy < 1) {
+  if (scene::FadeStep(tranparancy, scene::kFadeStep, fadeImg.get())) {
     StartCoroutine(fadeOut());
     co_return;
   }
@@ -54,13 +48,10 @@ engine::Routine echeckingdistanc::fadeOut() {
 
 engine::Routine echeckingdistanc::fadeIn() {
   co_await engine::WaitForSeconds(0.1f);
-  tranparancy1 -= kFadeStep;
-  scene::SetImageAlpha(fadeImg.get(), tranparancy1);
-  if (tranparancy1 > 0) {
+  if (scene::FadeBackStep(tranparancy, tranparancy1, fadeImg.get())) {
     StartCoroutine(fadeIn());
     co_return;
   }
-  scene::EndFadeIn(tranparancy, tranparancy1, fadeImg.get());
   Invoke("wait", 0.5f);
 }
 
