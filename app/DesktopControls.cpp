@@ -124,17 +124,19 @@ void DesktopControls::Apply(const ControlAction& action) {
   if (recorder_) recorder_->Write({engine::Time::frameCount, c, action.press, 0});
 
   if (engine::Pedal* pedal = PedalNamed(c)) {
-    // A finger can only go down on a pedal that is on screen; letting go always works.
+    // A pedal can only go down while it is on screen as a button; letting go always works. A pedal with no
+    // button of its own is worked by the game (the ship's lever drives gas and brake), never by a key.
+    if (!SceneQuery::HasButton(pedal->gameObject())) return;
     if (!action.press)
       pedal->pressed = false;
-    else if (SceneQuery::Pressable(pedal->gameObject()))
+    else if (SceneQuery::Shown(pedal->gameObject()))
       pedal->pressed = true;
     return;
   }
   if (c == "LeverUp" || c == "LeverDown") {
     engine::GameObject* lever = lever_.get();
     auto* slider = lever ? lever->GetComponent<engine::Slider>() : nullptr;
-    if (action.press && slider && slider->IsInteractable() && SceneQuery::Pressable(*lever))
+    if (action.press && slider && slider->IsInteractable() && SceneQuery::Shown(*lever))
       slider->SetValue(NextNotch(slider->value(), c == "LeverUp"));
     return;
   }
@@ -143,7 +145,7 @@ void DesktopControls::Apply(const ControlAction& action) {
     if (!action.press || !controller) return;
     if (game::GameManager::Instance().pause) {
       controller->ResumeBtnUp();
-    } else if (engine::GameObject* pause = pauseButton_.get(); pause && SceneQuery::Pressable(*pause)) {
+    } else if (engine::GameObject* pause = pauseButton_.get(); pause && SceneQuery::Shown(*pause)) {
       auto* button = pause->GetComponent<engine::SpriteButton>();
       if (button && button->isActiveAndEnabled()) controller->PauseBtnUp();
     }
@@ -152,16 +154,17 @@ void DesktopControls::Apply(const ControlAction& action) {
   if (c == "Cannon") {
     game::controlshift* shift = shift_.get();
     if (!action.press || !shift) return;
-    if (shift->toopbtn && SceneQuery::Pressable(*shift->toopbtn))
+    if (shift->toopbtn && SceneQuery::Shown(*shift->toopbtn))
       PressButton(shift->toopbtn.get(), false, true);
-    else if (shift->shipbtn && SceneQuery::Pressable(*shift->shipbtn))
+    else if (shift->shipbtn && SceneQuery::Shown(*shift->shipbtn))
       PressButton(shift->shipbtn.get(), false, true);
     return;
   }
   engine::GameObject* button = c == "Fire" ? fire_.get() : SceneQuery::FindIncludingInactive(c);
   if (!button) return;
-  // A release lets go of a held button wherever it is; only one over the button clicks it.
-  const bool onIt = SceneQuery::Pressable(*button);
+  // A release lets go of a held button wherever it is; only one over the button clicks it. The fire key works
+  // its button wherever it is shown; a button named by a replay is pressed where a finger would land.
+  const bool onIt = c == "Fire" ? SceneQuery::Shown(*button) : SceneQuery::Pressable(*button);
   if (action.press && !onIt) return;
   PressButton(button, action.press, onIt);
 }

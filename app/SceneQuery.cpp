@@ -74,6 +74,15 @@ bool SceneQuery::Pressable(const engine::GameObject& obj) {
   return false;
 }
 
+bool SceneQuery::Shown(const engine::GameObject& obj) {
+  if (!obj.activeInHierarchy()) return false;
+  for (const engine::Transform* t = &obj.transform(); t; t = t->parent()) {
+    const engine::Vector3 s = t->localScale();
+    if (s.x == 0 || s.y == 0) return false;
+  }
+  return true;
+}
+
 bool SceneQuery::HasControl(std::string_view control) {
   if (control == "Gas" || control == "Brake" || control == "Left" || control == "Right") {
     const engine::GameObject* pedal = FindIncludingInactive(control);

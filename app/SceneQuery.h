@@ -19,6 +19,9 @@ struct SceneQuery {
   /// Whether a player could press the object now: it is active, and a press at its place on the screen lands
   /// on it (or on one of its children) rather than on something above it or on nothing.
   static bool Pressable(const engine::GameObject& obj);
+  /// Whether the object is on screen at all: active, and neither it nor a parent scaled away. A key works
+  /// its control then, whatever another control drawn over it.
+  static bool Shown(const engine::GameObject& obj);
   /// Whether the scene has what the control acts on (see ControlAction).
   static bool HasControl(std::string_view control);
 };

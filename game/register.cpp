@@ -12,7 +12,24 @@
 #include "engine/vehicles/NavTarget.h"
 #include "game/audio/BgSoundController.h"
 #include "game/audio/SoundsManager.h"
+#include "game/combat/ShootFromMouse.h"
+#include "game/combat/ShootFromMouse1.h"
+#include "game/combat/SpawnCasters.h"
+#include "game/combat/Spawner.h"
+#include "game/combat/remainshoot.h"
+#include "game/effects/BarrelEffect.h"
+#include "game/effects/BlinkEffect.h"
 #include "game/effects/Blinktext.h"
+#include "game/effects/Clay_Shader.h"
+#include "game/effects/DeleteOverTime.h"
+#include "game/effects/FadeToBlack.h"
+#include "game/effects/cameffect.h"
+#include "game/effects/cannaeffect.h"
+#include "game/effects/lightseffect.h"
+#include "game/effects/randomize_by_num.h"
+#include "game/effects/randomize_color.h"
+#include "game/effects/randomize_color_everysec.h"
+#include "game/effects/repeattex.h"
 #include "game/frontend/TutorialScript.h"
 #include "game/gameplay/FillingBar.h"
 #include "game/gameplay/GameController.h"
@@ -21,6 +38,7 @@
 #include "game/gameplay/controlshide.h"
 #include "game/gameplay/controlshift.h"
 #include "game/missions/GameWin.h"
+#include "game/missions/LevelComplete.h"
 #include "game/missions/PlayerHealth.h"
 #include "game/missions/accdient.h"
 #include "game/missions/attack.h"
@@ -30,6 +48,7 @@
 #include "game/missions/fires.h"
 #include "game/missions/gameover.h"
 #include "game/missions/gameoverTrigger.h"
+#include "game/missions/shiphealth.h"
 #include "game/missions/terrainGameOver.h"
 #include "game/motion/ArrowFocus.h"
 #include "game/motion/ArrowHandler.h"
@@ -76,6 +95,7 @@
 #include "game/state/DontDestroy.h"
 #include "game/state/LockInApps.h"
 #include "game/state/prefs1.h"
+#include "game/vehicles/cameractive.h"
 #include "game/vehicles/shipconrols.h"
 #include "game/vehicles/toopcontrol.h"
 
@@ -200,6 +220,11 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
       .Field("car", &shipconrols::car)
       .Field("car1", &shipconrols::car1)
       .Method("Forwad", &shipconrols::Forwad);
+  r.Behaviour<cameractive>("cameractive")
+      .Field("cam", &cameractive::cam)
+      .Field("cam1", &cameractive::cam1)
+      .Field("check", &cameractive::check)
+      .Method("camer", &cameractive::camer);
   r.Behaviour<toopcontrol>("toopcontrol")
       .Field("toopo", &toopcontrol::toopo)
       .Method("up", &toopcontrol::up)
@@ -242,6 +267,77 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
       .Method("hide", &accdient::hide)
       .Method("wait", &accdient::wait);
   r.Behaviour<characterCollider>("characterCollider");
+}
+
+void RegisterCombat(engine::Registry& r) {
+  r.Behaviour<ShootFromMouse>("ShootFromMouse")
+      .Field("camposition", &ShootFromMouse::camposition)
+      .Field("camOriginalRotation", &ShootFromMouse::camOriginalRotation)
+      .Field("projectile", &ShootFromMouse::projectile)
+      .Field("weapon", &ShootFromMouse::weapon)
+      .Field("spawnProjectilePosition", &ShootFromMouse::spawnProjectilePosition)
+      .Field("projectileVelocity", &ShootFromMouse::projectileVelocity)
+      .Field("projectileLife", &ShootFromMouse::projectileLife)
+      .Field("lockControls", &ShootFromMouse::lockControls)
+      .Field("toop", &ShootFromMouse::toop)
+      .Field("cam", &ShootFromMouse::cam)
+      .Field("weaponLight", &ShootFromMouse::weaponLight)
+      .Field("smokeParticles", &ShootFromMouse::smokeParticles)
+      .Field("fireparticeld", &ShootFromMouse::fireparticeld)
+      .Field("camin", &ShootFromMouse::camin)
+      .Field("camout", &ShootFromMouse::camout)
+      .Method("up", &ShootFromMouse::up)
+      .Method("down", &ShootFromMouse::down)
+      .Method("right", &ShootFromMouse::right)
+      .Method("left", &ShootFromMouse::left)
+      .Method("stop", &ShootFromMouse::stop)
+      .Method("shoot", &ShootFromMouse::shoot)
+      .Method("shootcount", &ShootFromMouse::shootcount)
+      .Method("camerzoomin", &ShootFromMouse::camerzoomin)
+      .Method("camerzoomout", &ShootFromMouse::camerzoomout);
+  r.Behaviour<remainshoot>("remainshoot").Field("shoot", &remainshoot::shoot);
+  r.Behaviour<ShootFromMouse1>("ShootFromMouse1")
+      .Field("projectile", &ShootFromMouse1::projectile)
+      .Field("weapon", &ShootFromMouse1::weapon)
+      .Field("spawnProjectilePosition", &ShootFromMouse1::spawnProjectilePosition)
+      .Field("projectileVelocity", &ShootFromMouse1::projectileVelocity)
+      .Field("projectileLife", &ShootFromMouse1::projectileLife)
+      .Field("smokeParticles", &ShootFromMouse1::smokeParticles)
+      .Field("shotSound", &ShootFromMouse1::shotSound)
+      .Field("lockControls", &ShootFromMouse1::lockControls)
+      .Field("aimDistance", &ShootFromMouse1::aimDistance);
+  r.Behaviour<Spawner>("Spawner")
+      .Field("spawnDelay", &Spawner::spawnDelay)
+      .Field("squadSize", &Spawner::squadSize)
+      .Field("timer", &Spawner::timer)
+      .Field("Commander", &Spawner::Commander)
+      .Field("Soldier", &Spawner::Soldier);
+  r.Behaviour<SpawnCasters>("SpawnCasters")
+      .Field("casters", &SpawnCasters::casters)
+      .Field("line", &SpawnCasters::line)
+      .Field("randomSeed", &SpawnCasters::randomSeed);
+  r.Behaviour<LevelComplete>("LevelComplete").Field("Explosion", &LevelComplete::Explosion);
+  r.Behaviour<shiphealth>("shiphealth")
+      .Field("bar", &shiphealth::bar)
+      .Field("playerbar", &shiphealth::playerbar)
+      .Field("toop", &shiphealth::toop)
+      .Field("enemybar", &shiphealth::enemybar)
+      .Field("controls", &shiphealth::controls)
+      .Field("one", &shiphealth::one)
+      .Field("two", &shiphealth::two)
+      .Field("arr", &shiphealth::arr)
+      .Field("fires", &shiphealth::fires)
+      .Field("truck", &shiphealth::truck)
+      .Field("check", &shiphealth::check)
+      .Method("damagehealth", &shiphealth::damagehealth)
+      .Method("damagehealth1", &shiphealth::damagehealth1)
+      .Method("ok", &shiphealth::ok)
+      .Method("ok1", &shiphealth::ok1)
+      .Method("ist", &shiphealth::ist)
+      .Method("second", &shiphealth::second)
+      .Method("wait", &shiphealth::wait)
+      .Method("wait1", &shiphealth::wait1)
+      .Method("gameover", &shiphealth::gameover);
 }
 
 void RegisterHazards(engine::Registry& r) {
@@ -462,16 +558,70 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
   r.Behaviour<arrowmove>("arrowmove");
 }
 
+// Blinking, shaking, scrolling and recolouring props, and the full-screen effects.
+void RegisterEffects(engine::Registry& r) {
+  r.Behaviour<BlinkEffect>("BlinkEffect")
+      .Field("mate", &BlinkEffect::mate)
+      .Field("check", &BlinkEffect::check)
+      .Field("time", &BlinkEffect::time)
+      .Method("blink", &BlinkEffect::blink);
+  r.Behaviour<lightseffect>("lightseffect")
+      .Field("lig", &lightseffect::lig)
+      .Field("lig1", &lightseffect::lig1)
+      .Field("time", &lightseffect::time)
+      .Method("lighting", &lightseffect::lighting);
+  r.Behaviour<cameffect>("cameffect").Method("wait", &cameffect::wait);
+  r.Behaviour<cannaeffect>("cannaeffect").Method("wait", &cannaeffect::wait);
+  r.Behaviour<BarrelEffect>("BarrelEffect")
+      .Field("truck", &BarrelEffect::truck)
+      .Field("particels", &BarrelEffect::particels)
+      .Field("partic", &BarrelEffect::partic)
+      .Field("count", &BarrelEffect::count)
+      .Field("i", &BarrelEffect::i)
+      .Method("wait", &BarrelEffect::wait);
+  r.Behaviour<repeattex>("repeattex")
+      .Field("scrollSpeed", &repeattex::scrollSpeed)
+      .Field("offset", &repeattex::offset)
+      .Field("rend", &repeattex::rend);
+  r.Behaviour<randomize_color>("randomize_color").Field("array", &randomize_color::array);
+  r.Behaviour<randomize_color_everysec>("randomize_color_everysec")
+      .Field("array", &randomize_color_everysec::array)
+      .Field("size", &randomize_color_everysec::size)
+      .Method("change", &randomize_color_everysec::change);
+  r.Behaviour<randomize_by_num>("randomize_by_num")
+      .Field("array", &randomize_by_num::array)
+      .Field("no", &randomize_by_num::no)
+      .Field("size", &randomize_by_num::size)
+      .Field("mats", &randomize_by_num::mats)
+      .Method("change", &randomize_by_num::change);
+  r.Behaviour<DeleteOverTime>("DeleteOverTime")
+      .Field("deleteAfter", &DeleteOverTime::deleteAfter)
+      .Field("deleteAfterChilderen", &DeleteOverTime::deleteAfterChilderen);
+  r.Behaviour<Clay_Shader>("Clay_Shader")
+      .Field("Background", &Clay_Shader::Background)
+      .Field("DotSize", &Clay_Shader::DotSize)
+      .Field("Inverse", &Clay_Shader::Inverse)
+      .Field("Threshold", &Clay_Shader::Threshold)
+      .Field("TimeX", &Clay_Shader::TimeX);
+  r.Behaviour<FadeToBlack>("FadeToBlack")
+      .Field("fadeToReset", &FadeToBlack::fadeToReset)
+      .Field("fadeTime", &FadeToBlack::fadeTime)
+      .Field("blackTexture", &FadeToBlack::blackTexture)
+      .Field("alphaFadeValue", &FadeToBlack::alphaFadeValue);
+}
+
 }  // namespace
 
 void Register(engine::Registry& r) {
   RegisterServices(r);
   RegisterGameplay(r);
   RegisterVehiclesAndMissions(r);
+  RegisterCombat(r);
   RegisterHazards(r);
   RegisterMotion(r);
   RegisterFrontendAndAudio(r);
   RegisterRotatorsAndPointers(r);
+  RegisterEffects(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
   r.Behaviour<LockInApps>("LockInApps");

@@ -4,8 +4,8 @@
 #include "engine/vehicles/FollowCamera.h"
 #include "engine/vehicles/MiniMap.h"
 #include "engine/vehicles/MiniMapMarker.h"
-#include "game/gameplay/GameController.h"
 #include "game/common/SceneSwitches.h"
+#include "game/gameplay/GameController.h"
 #include "game/state/GameManager.h"
 
 namespace game {
@@ -14,12 +14,14 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-constexpr float kFadeStep = 0.1f;
-
 void SetMarkerVisible(GameObject* obj, bool visible) {
   if (auto* marker = obj ? obj->GetComponent<engine::MiniMapMarker>() : nullptr) marker->SetVisible(visible);
 }
 }  // namespace
+
+void controlshide::Awake() {
+  restScales_.Remember(controls);
+}
 
 void controlshide::Start() {
   fir = false;
@@ -81,9 +83,7 @@ engine::Routine controlshide::fadeOut() {
   engine::AudioListener::SetPause(true);
   scene::SetActive(fadeImg, true);
   co_await engine::WaitForSeconds(0.15f);
-  tranparancy += kFadeStep;
-  scene::SetImageAlpha(fadeImg.get(), tranparancy);
-  if (tranparancy < 1) {
+  if (scene::FadeStep(tranparancy, scene::kFadeStep, fadeImg.get())) {
     StartCoroutine(fadeOut());
     co_return;
   }
@@ -95,13 +95,10 @@ engine::Routine controlshide::fadeOut() {
 
 engine::Routine controlshide::fadeIn() {
   co_await engine::WaitForSeconds(0.1f);
-  tranparancy1 -= kFadeStep;
-  scene::SetImageAlpha(fadeImg.get(), tranparancy1);
-  if (tranparancy1 > 0) {
+  if (scene::FadeBackStep(tranparancy, tranparancy1, fadeImg.get())) {
     StartCoroutine(fadeIn());
     co_return;
   }
-  scene::EndFadeIn(tranparancy, tranparancy1, fadeImg.get());
   animation();
 }
 
@@ -141,10 +138,7 @@ void controlshide::unhidecontrol() {
       follow->height = 3;
     }
   scene::SetTimerAndPauseShown(true);
-  scene::SetLocalScale(scene::At(controls, 0), Vector3::one());
-  scene::SetLocalScale(scene::At(controls, 1), Vector3::one());
-  scene::SetLocalScale(scene::At(controls, 2), Vector3(2, 2, 2));
-  scene::SetLocalScale(scene::At(controls, 3), Vector3(2, 2, 2));
+  for (size_t k = 0; k < 4; ++k) restScales_.Restore(controls, k);
   scene::SetActive(map, true);
 }
 

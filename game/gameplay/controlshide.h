@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/common/RestScales.h"
 
 namespace game {
 
@@ -35,6 +36,8 @@ class controlshide : public engine::Behaviour {
   float tranparancy = 0;
   float tranparancy1 = 1;
 
+  /// When the scene starts: the scales the ship's control groups rest at, to show them at again.
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -50,6 +53,9 @@ class controlshide : public engine::Behaviour {
   void animation();
   void ending();
   void unhidecontrol();
+
+ private:
+  RestScales restScales_;
 };
 
 }  // namespace game

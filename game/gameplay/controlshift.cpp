@@ -32,6 +32,10 @@ void ApplySounds(engine::GameObject* craft, const VehicleSounds& s) {
 }
 }  // namespace
 
+void controlshift::Awake() {
+  restScales_.Remember(truckcontrol);
+}
+
 void controlshift::toop1() {
   GameManager::Instance().i = 2;
   scene::SetActive(toopbtn, false);
@@ -62,10 +66,8 @@ void controlshift::ship1() {
   scene::SetActive(shipbtn, false);
   scene::SetActive(cam, true);
   scene::SetActive(cam1, false);
-  scene::SetLocalScale(scene::At(truckcontrol, 0), Vector3::one());
-  scene::SetLocalScale(scene::At(truckcontrol, 1), Vector3::one());
-  scene::SetLocalScale(scene::At(truckcontrol, 2), Vector3(2, 2, 2));
-  scene::SetLocalScale(scene::At(truckcontrol, 3), Vector3(2, 2, 2));
+  // Each group comes back at the size it is laid out at, so none grows over the buttons beside it.
+  for (size_t k = 0; k < 4; ++k) restScales_.Restore(truckcontrol, k);
   ApplySounds(truck.get(), kSteering);
   scene::SetKinematic(truck, false);
   scene::SetBehaviourEnabled(boat.get(), "BarrelEffect", true);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/common/RestScales.h"
 
 namespace game {
 
@@ -23,10 +24,15 @@ class controlshift : public engine::Behaviour {
   engine::Ref<engine::GameObject> toopbtn;
   std::vector<engine::Ref<engine::GameObject>> truckcontrol;
 
+  /// When the scene starts: the scales the ship's control groups rest at, to show them at again.
+  void Awake() override;
   /// Bound to the cannon button.
   void toop1();
   /// Bound to the ship button.
   void ship1();
+
+ private:
+  RestScales restScales_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "app/DesktopControls.h"
 #include "app/Replay.h"
+#include "app/SceneQuery.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
@@ -14,6 +15,7 @@
 #include "engine/vehicles/CarController.h"
 #include "engine/vehicles/Pedal.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/controlshift.h"
 #include "game/register.h"
 #include "game/state/GameManager.h"
 
@@ -167,6 +169,113 @@ TEST_F(PlayerOnLevel1, TheTimeOverDialogsReplayButtonStartsTheLevelAgain) {
   EXPECT_FALSE(game::GameManager::Instance().timeover);
   EXPECT_EQ(DialogX("TimeOverDialog"), 15);
   EXPECT_GT(game::GameManager::Instance().timer, 129);
+}
+
+/// The local scales of the ship's control groups, as the scene has them now.
+std::vector<engine::Vector3> GroupScales() {
+  std::vector<engine::Vector3> out;
+  for (const char* name : {"SteerLeft", "SteerRight", "Pedals", "Throttle"})
+    out.push_back(engine::GameObject::Find(name)->transform().localScale());
+  return out;
+}
+
+TEST_F(PlayerOnLevel1, CannonAndBackShowsEachGroupAtItsRestScaleAndTheKeysStillReachPauseAndCannon) {
+  world.Tap("MissionOkBtn");
+  const std::vector<engine::Vector3> rest = GroupScales();
+  world.Key(KeyCode::C);
+  EXPECT_EQ(game::GameManager::Instance().i, 2);
+  world.Key(KeyCode::C);
+  EXPECT_EQ(game::GameManager::Instance().i, 1);
+  EXPECT_EQ(GroupScales(), rest);
+  // Nothing grew over the buttons: a click on pause pauses and leaves the lever where it was.
+  world.Tap("PauseBtn");
+  EXPECT_TRUE(game::GameManager::Instance().pause);
+  EXPECT_EQ(Lever(), 0.35f);
+  world.Key(KeyCode::P);
+  EXPECT_FALSE(game::GameManager::Instance().pause);
+  // A key reaches its control even with another one drawn over it.
+  GameObject* throttle = engine::GameObject::Find("Throttle");
+  throttle->transform().SetLocalScale(engine::Vector3(3, 3, 3));
+  world.Key(KeyCode::P);
+  EXPECT_TRUE(game::GameManager::Instance().pause);
+  world.Key(KeyCode::P);
+  world.Key(KeyCode::C);
+  EXPECT_EQ(game::GameManager::Instance().i, 2);
+}
+
+TEST_F(PlayerOnLevel1, ResumingWhileAimingKeepsTheSteeringAwayAndBringsTheCameraButtonBack) {
+  world.Tap("MissionOkBtn");
+  world.Key(KeyCode::C);
+  world.Key(KeyCode::P);
+  EXPECT_FALSE(engine::GameObject::Find("CamBtn")) << "the pause takes the camera button away";
+  world.Key(KeyCode::P);
+  EXPECT_FALSE(game::GameManager::Instance().pause);
+  EXPECT_EQ(engine::GameObject::Find("SteerLeft")->transform().localScale().x, 0);
+  EXPECT_EQ(engine::GameObject::Find("SteerRight")->transform().localScale().x, 0);
+  EXPECT_TRUE(engine::GameObject::Find("CamBtn"));
+  // The fire button is not covered by a steering pedal: a click at its place lands on it.
+  EXPECT_TRUE(app::SceneQuery::Pressable(*engine::GameObject::Find("FireBtn")));
+  world.KeyDown(KeyCode::A);
+  EXPECT_FALSE(PedalNamed("Left").pressed) << "steering is not on screen while aiming";
+  world.KeyUp(KeyCode::A);
+}
+
+TEST_F(PlayerOnLevel1, TheCameraButtonSwitchesToTheHighViewAndBack) {
+  world.Tap("MissionOkBtn");
+  GameObject* high = engine::SceneManager::Current()->FindById("shipHighCam");
+  GameObject* follow = engine::SceneManager::Current()->FindById("mainCam");
+  ASSERT_TRUE(high && follow);
+  EXPECT_FALSE(high->activeSelf());
+  world.Tap("CamBtn");
+  EXPECT_TRUE(high->activeSelf());
+  EXPECT_FALSE(follow->activeSelf());
+  world.Key(KeyCode::P);
+  world.Key(KeyCode::P);
+  world.Tap("CamBtn");
+  EXPECT_FALSE(high->activeSelf());
+  EXPECT_TRUE(follow->activeSelf());
+}
+
+TEST_F(PlayerOnLevel1, TheLeverAloneWorksGasAndBrake) {
+  world.Tap("MissionOkBtn");
+  world.Key(KeyCode::W);
+  EXPECT_TRUE(PedalNamed("Gas").pressed);
+  // Gas and brake are the lever's: no key, replay line or click works them against it.
+  controls->Apply({engine::Time::frameCount, "Gas", false, 0});
+  controls->Apply({engine::Time::frameCount, "Brake", true, 0});
+  EXPECT_TRUE(PedalNamed("Gas").pressed);
+  EXPECT_FALSE(PedalNamed("Brake").pressed);
+  EXPECT_FALSE(app::SceneQuery::HasButton(*engine::GameObject::Find("Gas")));
+  world.Key(KeyCode::S);
+  world.Key(KeyCode::S);
+  EXPECT_TRUE(PedalNamed("Brake").pressed);
+  EXPECT_FALSE(PedalNamed("Gas").pressed);
+}
+
+TEST_F(PlayerOnLevel1, TheBriefingOpensAtTheStartAndItsOkShowsTheGoalOnTheMap) {
+  GameObject* panel = engine::GameObject::Find("MissionPanel");
+  ASSERT_TRUE(panel);
+  GameObject* goalMarker = game::GameController::instance->mapicon[0].get();
+  ASSERT_TRUE(goalMarker);
+  EXPECT_FALSE(goalMarker->activeInHierarchy());
+  world.Tap("MissionOkBtn");
+  EXPECT_FALSE(panel->activeInHierarchy());
+  EXPECT_TRUE(goalMarker->activeInHierarchy());
+  EXPECT_GT(game::GameManager::Instance().timer, 129);
+}
+
+TEST_F(PlayerOnLevel1, CDuringTheWinCelebrationLeavesTheCameraAlone) {
+  world.Tap("MissionOkBtn");
+  GameObject* goal = nullptr;
+  for (GameObject* g : engine::GameObject::FindGameObjectsWithTag("MissionCollider"))
+    if (g->name() == "1") goal = g;
+  ASSERT_TRUE(goal);
+  Ship().transform().SetPosition(goal->transform().position());
+  world.StepSeconds(0.5);
+  ASSERT_TRUE(game::GameManager::Instance().gamewin);
+  world.Key(KeyCode::C);
+  EXPECT_EQ(game::GameManager::Instance().i, 1);
+  EXPECT_FALSE(engine::SceneManager::Current()->FindById("cannonCam")->activeSelf());
 }
 
 }  // namespace

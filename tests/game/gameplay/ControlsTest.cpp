@@ -15,7 +15,9 @@ namespace {
 
 using engine::Mathf;
 
-TEST_F(Gameplay, CannonSwitchAndBackRestoresTheSteeringGroupsAtOneOneTwoTwo) {
+// Each group comes back at the size the scene lays it out at (one, in the fixture), so none grows over the
+// buttons beside it.
+TEST_F(Gameplay, CannonSwitchAndBackRestoresTheSteeringGroupsAtTheScalesTheyRestAt) {
   Start(1);
   auto* shift = Obj("ShipControls")->GetComponent<controlshift>();
   shift->toop1();
@@ -31,8 +33,8 @@ TEST_F(Gameplay, CannonSwitchAndBackRestoresTheSteeringGroupsAtOneOneTwoTwo) {
   EXPECT_FALSE(Kinematic("ship"));
   EXPECT_EQ(ScaleOf("c0"), 1);
   EXPECT_EQ(ScaleOf("c1"), 1);
-  EXPECT_EQ(ScaleOf("c2"), 2);
-  EXPECT_EQ(ScaleOf("c3"), 2);
+  EXPECT_EQ(ScaleOf("c2"), 1);
+  EXPECT_EQ(ScaleOf("c3"), 1);
   EXPECT_FLOAT_EQ(car->maxEngineSoundVolume, 0.05f);
   EXPECT_FLOAT_EQ(car->minEngineSoundPitch, 0.75f);
   EXPECT_EQ(ById("barrel")->transform().localPosition(), Vector3(-1881, 6.37f, 474));
@@ -119,7 +121,8 @@ TEST_F(Gameplay, LevelTwoHandOverFadesSwapsTheCraftAndLeavesAudioPaused) {
   EXPECT_TRUE(ById("boat2")->activeSelf());
   EXPECT_TRUE(ById("arrow1")->activeSelf());
   EXPECT_TRUE(engine::AudioListener::pause()) << "level 2 keeps the game's audio paused";
-  EXPECT_EQ(ScaleOf("c2"), 2);
+  EXPECT_EQ(ScaleOf("c2"), 1);
+  EXPECT_EQ(ScaleOf("c3"), 1) << "the controls come back at the scales they rest at";
 }
 
 TEST_F(Gameplay, LevelElevenHandOverResumesTheAudio) {
