@@ -5,7 +5,7 @@
 #include "game/common/SceneSwitches.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/controlshide.h"
-#include "game/missions/ParkingTables.h"
+#include "game/missions/EscortTables.h"
 #include "game/state/GameManager.h"
 
 namespace game {

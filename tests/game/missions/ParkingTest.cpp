@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteButton.h"
 #include "game/common/SceneSwitches.h"
+#include "game/missions/EscortTables.h"
 #include "game/missions/GameWin.h"
-#include "game/missions/ParkingTables.h"
 #include "game/missions/checkDistance.h"
 #include "game/missions/echeckingdistanc.h"
 
@@ -17,7 +17,7 @@ constexpr float kBayTurn = 100;  // every bay of the fixture faces this way
 
 /// The gameplay fixture with four parking bays one after the other (Bay1 shown, the others hidden until a
 /// stage brings them) and an escort point.
-class Parking : public Gameplay {
+class StagedParking : public Gameplay {
  public:
   void Begin(int level) {
     world.Restart();
@@ -35,25 +35,14 @@ class Parking : public Gameplay {
   bool Shown(std::string_view id) { return ById(id) && ById(id)->activeSelf(); }
 };
 
-TEST(ParkingTables, TurnWindowAndEscortRangeByLevel) {
-  struct Case {
-    int level;
-    float turn;
-    bool right;
-  };
-  const Case cases[] = {{3, 0, true},        {3, 95, true}, {3, -0.01f, false}, {3, 95.01f, false},
-                        {3, 180, false},     {1, 80, true}, {1, 185, true},     {1, 79.99f, false},
-                        {1, 185.01f, false}, {1, 0, false}, {6, 90, true},      {6, -270, false},
-                        {11, 184, true},     {4, 45, false}};
-  for (const Case& c : cases)
-    EXPECT_EQ(ParkingTurnWindow(c.level).Holds(c.turn), c.right) << "level " << c.level << " turn " << c.turn;
+TEST(EscortTable, RangeByLevel) {
   EXPECT_EQ(EscortRange(1), 30);
   EXPECT_EQ(EscortRange(6), 45);
   EXPECT_EQ(EscortRange(9), 55);
   for (int level : {2, 3, 4, 5, 7, 8, 10, 11, 15}) EXPECT_FALSE(EscortRange(level)) << level;
 }
 
-TEST_F(Parking, TheBarFillsOnlyInsideTheTurnWindowOfTheLevel) {
+TEST_F(StagedParking, TheBarFillsOnlyInsideTheTurnWindowOfTheLevel) {
   struct Case {
     int level;
     float turn;
@@ -77,7 +66,7 @@ TEST_F(Parking, TheBarFillsOnlyInsideTheTurnWindowOfTheLevel) {
   }
 }
 
-TEST_F(Parking, DistanceBoundsFillKeepAndEmptyTheBar) {
+TEST_F(StagedParking, DistanceBoundsFillKeepAndEmptyTheBar) {
   Begin(1);
   Park("bay1", 90, 2);  // exactly 2 away counts as in the bay
   world.StepSeconds(1, kDt);
@@ -97,7 +86,7 @@ TEST_F(Parking, DistanceBoundsFillKeepAndEmptyTheBar) {
   EXPECT_FALSE(Kinematic("ship"));
 }
 
-TEST_F(Parking, LatchedLevelsWinOnceAndLevelsFourAndFiveOnlyFreeze) {
+TEST_F(StagedParking, LatchedLevelsWinOnceAndLevelsFourAndFiveOnlyFreeze) {
   struct Case {
     int level;
     bool wins;
@@ -124,7 +113,7 @@ TEST_F(Parking, LatchedLevelsWinOnceAndLevelsFourAndFiveOnlyFreeze) {
   }
 }
 
-TEST_F(Parking, StagedLevelsMoveToTheNextBayAndWinAtTheLast) {
+TEST_F(StagedParking, StagedLevelsMoveToTheNextBayAndWinAtTheLast) {
   struct Case {
     int level;
     int stages;
@@ -154,7 +143,7 @@ TEST_F(Parking, StagedLevelsMoveToTheNextBayAndWinAtTheLast) {
   }
 }
 
-TEST_F(Parking, AVehicleLeftInAStagedBayThatStaysShownRunsTheStagesOn) {
+TEST_F(StagedParking, AVehicleLeftInAStagedBayThatStaysShownRunsTheStagesOn) {
   // Level 9 leaves its first bay on screen: parked there for good, every frame schedules the next stage.
   Begin(9);
   Park("bay1", 90);
@@ -166,7 +155,7 @@ TEST_F(Parking, AVehicleLeftInAStagedBayThatStaysShownRunsTheStagesOn) {
   EXPECT_TRUE(controller().win);
 }
 
-TEST_F(Parking, TheEscortWinsOnceWithinTheLevelsRangeAfterAFade) {
+TEST_F(StagedParking, TheEscortWinsOnceWithinTheLevelsRangeAfterAFade) {
   struct Case {
     int level;
     float away;
@@ -198,7 +187,7 @@ TEST_F(Parking, TheEscortWinsOnceWithinTheLevelsRangeAfterAFade) {
   }
 }
 
-TEST_F(Parking, APauseInALaterStageOpensThePauseDialogAndResumeLetsTheStagesGoOn) {
+TEST_F(StagedParking, APauseInALaterStageOpensThePauseDialogAndResumeLetsTheStagesGoOn) {
   Begin(8);
   GameWin& win = *ById("ship")->GetComponent<GameWin>();
   // The first stage has marked the level won; the next stage gave the HUD back.
