@@ -29,12 +29,9 @@ class GlInterfacePainter {
   void DrawCameraCanvases(const Camera& camera, const Rect& pixelRect);
   /// The overlay canvases, lowest sorting order first, over a screen of that size.
   void DrawOverlayCanvases(int screenWidth, int screenHeight);
-  /// Banner strips, full-screen adverts with their close button and the rewarded countdown.
+  /// Banner strips, full-screen adverts with their close mark (AdOverlay::closeMark) and the rewarded
+  /// countdown.
   void DrawAdOverlays(int screenWidth, int screenHeight);
-
-  /// Where an advert's close button is, in the overlay's own coordinates (pixels from the top-left corner),
-  /// for the player to hit-test a click; empty for banners, which cannot be closed.
-  static Rect AdCloseButton(const AdOverlay& overlay);
 
  private:
   struct Listed {
