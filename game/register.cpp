@@ -17,7 +17,19 @@
 #include "game/combat/SpawnCasters.h"
 #include "game/combat/Spawner.h"
 #include "game/combat/remainshoot.h"
+#include "game/effects/BarrelEffect.h"
+#include "game/effects/BlinkEffect.h"
 #include "game/effects/Blinktext.h"
+#include "game/effects/Clay_Shader.h"
+#include "game/effects/DeleteOverTime.h"
+#include "game/effects/FadeToBlack.h"
+#include "game/effects/cameffect.h"
+#include "game/effects/cannaeffect.h"
+#include "game/effects/lightseffect.h"
+#include "game/effects/randomize_by_num.h"
+#include "game/effects/randomize_color.h"
+#include "game/effects/randomize_color_everysec.h"
+#include "game/effects/repeattex.h"
 #include "game/frontend/TutorialScript.h"
 #include "game/gameplay/FillingBar.h"
 #include "game/gameplay/GameController.h"
@@ -546,6 +558,58 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
   r.Behaviour<arrowmove>("arrowmove");
 }
 
+// Blinking, shaking, scrolling and recolouring props, and the full-screen effects.
+void RegisterEffects(engine::Registry& r) {
+  r.Behaviour<BlinkEffect>("BlinkEffect")
+      .Field("mate", &BlinkEffect::mate)
+      .Field("check", &BlinkEffect::check)
+      .Field("time", &BlinkEffect::time)
+      .Method("blink", &BlinkEffect::blink);
+  r.Behaviour<lightseffect>("lightseffect")
+      .Field("lig", &lightseffect::lig)
+      .Field("lig1", &lightseffect::lig1)
+      .Field("time", &lightseffect::time)
+      .Method("lighting", &lightseffect::lighting);
+  r.Behaviour<cameffect>("cameffect").Method("wait", &cameffect::wait);
+  r.Behaviour<cannaeffect>("cannaeffect").Method("wait", &cannaeffect::wait);
+  r.Behaviour<BarrelEffect>("BarrelEffect")
+      .Field("truck", &BarrelEffect::truck)
+      .Field("particels", &BarrelEffect::particels)
+      .Field("partic", &BarrelEffect::partic)
+      .Field("count", &BarrelEffect::count)
+      .Field("i", &BarrelEffect::i)
+      .Method("wait", &BarrelEffect::wait);
+  r.Behaviour<repeattex>("repeattex")
+      .Field("scrollSpeed", &repeattex::scrollSpeed)
+      .Field("offset", &repeattex::offset)
+      .Field("rend", &repeattex::rend);
+  r.Behaviour<randomize_color>("randomize_color").Field("array", &randomize_color::array);
+  r.Behaviour<randomize_color_everysec>("randomize_color_everysec")
+      .Field("array", &randomize_color_everysec::array)
+      .Field("size", &randomize_color_everysec::size)
+      .Method("change", &randomize_color_everysec::change);
+  r.Behaviour<randomize_by_num>("randomize_by_num")
+      .Field("array", &randomize_by_num::array)
+      .Field("no", &randomize_by_num::no)
+      .Field("size", &randomize_by_num::size)
+      .Field("mats", &randomize_by_num::mats)
+      .Method("change", &randomize_by_num::change);
+  r.Behaviour<DeleteOverTime>("DeleteOverTime")
+      .Field("deleteAfter", &DeleteOverTime::deleteAfter)
+      .Field("deleteAfterChilderen", &DeleteOverTime::deleteAfterChilderen);
+  r.Behaviour<Clay_Shader>("Clay_Shader")
+      .Field("Background", &Clay_Shader::Background)
+      .Field("DotSize", &Clay_Shader::DotSize)
+      .Field("Inverse", &Clay_Shader::Inverse)
+      .Field("Threshold", &Clay_Shader::Threshold)
+      .Field("TimeX", &Clay_Shader::TimeX);
+  r.Behaviour<FadeToBlack>("FadeToBlack")
+      .Field("fadeToReset", &FadeToBlack::fadeToReset)
+      .Field("fadeTime", &FadeToBlack::fadeTime)
+      .Field("blackTexture", &FadeToBlack::blackTexture)
+      .Field("alphaFadeValue", &FadeToBlack::alphaFadeValue);
+}
+
 }  // namespace
 
 void Register(engine::Registry& r) {
@@ -557,6 +621,7 @@ void Register(engine::Registry& r) {
   RegisterMotion(r);
   RegisterFrontendAndAudio(r);
   RegisterRotatorsAndPointers(r);
+  RegisterEffects(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
   r.Behaviour<LockInApps>("LockInApps");
