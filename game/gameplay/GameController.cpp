@@ -78,26 +78,11 @@ void GameController::SettleGoal(GameController* controller) {
 
 void GameController::Start() {
   GameManager& g = State();
-  g.timeover = false;
+  g.ResetLevelState();
   engine::Input::multiTouchEnabled = true;
   instance = this;
   PlayCue(SoundsLocation::GamePlayMusic);
   engine::Time::timeScale = 1;
-
-  g.collision = g.shootcheck = false;
-  g.shoot = 15;
-  g.enemy = 0;
-  g.down = g.blink = false;
-  g.firsttimetag = true;
-  g.up = g.falling = false;
-  g.barfilling = 1;
-  g.rings_collected = g.popcheck = g.cars = 0;
-  g.count = 1;
-  g.check1 = 0;
-  g.i = 1;
-  g.indicate = 1;
-  g.lives = 3;
-  g.b_IsTimeEnable = true;
 
   scene::SetRendererEnabled("PauseBtn", true);
   scene::SetButtonEnabled("PauseBtn", true);
@@ -113,8 +98,6 @@ void GameController::Start() {
     if (GameObject* marker = Reset.get()) marker->transform().SetPosition(Vector3(pose->x, pose->y, pose->z));
   }
 
-  g.b_IsDialogOpened = false;
-  g.b_IsGameOver = false;
   GetLevels();
   SetLevels();
   start = false;
