@@ -310,16 +310,16 @@ engine::Routine GameController::DialogTimer() {
   const CutSceneEnding ending = row->ending;
   co_await engine::WaitForSeconds(row->wait);
   switch (ending) {
-    case CutSceneEnding::A:
+    case CutSceneEnding::ShowDialog:
       scene::SetActive(g.go_KivoCamera, true);
       ShowLevelCompleteDialog();
       break;
-    case CutSceneEnding::B:
+    case CutSceneEnding::ShowDialogAtNormalSpeed:
       engine::Time::timeScale = 1;
       scene::SetActive(g.go_KivoCamera, true);
       ShowLevelCompleteDialog();
       break;
-    case CutSceneEnding::C:
+    case CutSceneEnding::HandOverToTruck:
       engine::Time::timeScale = 1;
       if (g.i == 1) {
         scene::SetActive(g.go_Level6Camera, false);
@@ -334,14 +334,14 @@ engine::Routine GameController::DialogTimer() {
         scene::SetActive(g.go_KivoCamera, true);
       }
       break;
-    case CutSceneEnding::D:
+    case CutSceneEnding::ReleaseFlatbed:
       engine::Time::timeScale = 1;
       scene::SetActive(g.go_Level6Camera, false);
       scene::SetActive(g.go_MainCamera, true);
       scene::SetKinematic(GameObject::Find("Model_Trucks_Flatbed"), false);
       scene::SetActive(g.go_KivoCamera, true);
       break;
-    case CutSceneEnding::E:
+    case CutSceneEnding::BackToMainCamera:
       engine::Time::timeScale = 1;
       scene::SetActive(g.go_Level5Camera, false);
       scene::SetActive(g.go_MainCamera, true);
