@@ -30,7 +30,16 @@
 #include "game/effects/randomize_color.h"
 #include "game/effects/randomize_color_everysec.h"
 #include "game/effects/repeattex.h"
+#include "game/frontend/ArrowEffect.h"
+#include "game/frontend/ButtonEffect.h"
+#include "game/frontend/ConcentAndPolicy.h"
+#include "game/frontend/DownArrowEffect.h"
+#include "game/frontend/LeftArrowEffect.h"
+#include "game/frontend/LoadingScene.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/ScaleBtnEffect.h"
 #include "game/frontend/TutorialScript.h"
+#include "game/frontend/levelselection.h"
 #include "game/gameplay/FillingBar.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/MissionTextDisplay.h"
@@ -269,6 +278,77 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
   r.Behaviour<characterCollider>("characterCollider");
 }
 
+void RegisterFrontend(engine::Registry& r) {
+  r.Behaviour<LoadingScene>("LoadingScene")
+      .Field("progressBar", &LoadingScene::progressBar)
+      .Field("BGImage", &LoadingScene::BGImage)
+      .Field("LoadingAd", &LoadingScene::LoadingAd)
+      .Field("LoadingText", &LoadingScene::LoadingText)
+      .Field("isAdDisplay", &LoadingScene::isAdDisplay);
+  r.Behaviour<MainMenu>("MainMenu")
+      .Field("menuPanel", &MainMenu::menuPanel)
+      .Field("PolicyPanel", &MainMenu::PolicyPanel)
+      .Field("SettingPanel", &MainMenu::SettingPanel)
+      .Field("BGImage", &MainMenu::BGImage)
+      .Field("levelpanel", &MainMenu::levelpanel)
+      .Field("busOrder", &MainMenu::busOrder)
+      .Field("bgs", &MainMenu::bgs)
+      .Field("quit_Panel", &MainMenu::quit_Panel)
+      .Field("rateUrl", &MainMenu::rateUrl)
+      .Field("moreGamesUrl", &MainMenu::moreGamesUrl)
+      .Field("policyUrl", &MainMenu::policyUrl)
+      .Method("wait", &MainMenu::wait)
+      .Method("CustumDisplayBanner", &MainMenu::CustumDisplayBanner)
+      .Method("ok", &MainMenu::ok)
+      .Method("notok", &MainMenu::notok)
+      .Method("buttonClick", &MainMenu::buttonClick)
+      .Method("PlayBtnUp", &MainMenu::PlayBtnUp)
+      .Method("RateBtnUp", &MainMenu::RateBtnUp)
+      .Method("FunBtnUp", &MainMenu::FunBtnUp)
+      .Method("Policy", &MainMenu::Policy)
+      .Method("Accept", &MainMenu::Accept)
+      .Method("VisitWeb", &MainMenu::VisitWeb)
+      .Method("SettingPannel", &MainMenu::SettingPannel)
+      .Method("SettingBack", &MainMenu::SettingBack)
+      .Method("quit_Yes", &MainMenu::quit_Yes)
+      .Method("quit_No", &MainMenu::quit_No)
+      .Method("backBUtton", &MainMenu::backBUtton)
+      .Method("Exit", &MainMenu::Exit);
+  r.Behaviour<ConcentAndPolicy>("ConcentAndPolicy")
+      .Field("consentPanel", &ConcentAndPolicy::consentPanel)
+      .Field("privacyPanel", &ConcentAndPolicy::privacyPanel)
+      .Method("Accept", &ConcentAndPolicy::Accept)
+      .Method("Decline", &ConcentAndPolicy::Decline)
+      .Method("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy)
+      .Method("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay);
+  r.Behaviour<levelselection>("levelselection")
+      .Field("next", &levelselection::next)
+      .Field("back", &levelselection::back)
+      .Field("play1", &levelselection::play1)
+      .Field("levels", &levelselection::levels)
+      .Field("locked", &levelselection::locked)
+      .Field("loading", &levelselection::loading)
+      .Field("bg", &levelselection::bg)
+      .Field("filling", &levelselection::filling)
+      .Field("LoadingText", &levelselection::LoadingText)
+      .Field("LoadingAdText", &levelselection::LoadingAdText)
+      .Method("select", &levelselection::select)
+      .Method("ButtonScaling", &levelselection::ButtonScaling)
+      .Method("Play", &levelselection::Play)
+      .Method("wait", &levelselection::wait)
+      .Method("backlevl", &levelselection::backlevl)
+      .Method("next1", &levelselection::next1)
+      .Method("back1", &levelselection::back1)
+      .Method("stop", &levelselection::stop)
+      .Method("stop1", &levelselection::stop1)
+      .Method("stop2", &levelselection::stop2);
+  r.Behaviour<ScaleBtnEffect>("ScaleBtnEffect");
+  r.Behaviour<ButtonEffect>("ButtonEffect");
+  r.Behaviour<ArrowEffect>("ArrowEffect");
+  r.Behaviour<DownArrowEffect>("DownArrowEffect");
+  r.Behaviour<LeftArrowEffect>("LeftArrowEffect");
+}
+
 void RegisterCombat(engine::Registry& r) {
   r.Behaviour<ShootFromMouse>("ShootFromMouse")
       .Field("camposition", &ShootFromMouse::camposition)
@@ -434,6 +514,7 @@ void RegisterMotion(engine::Registry& r) {
 }
 
 void RegisterFrontendAndAudio(engine::Registry& r) {
+  RegisterFrontend(r);
   r.Behaviour<TutorialScript>("TutorialScript")
       .Field("TutorialPanel", &TutorialScript::TutorialPanel)
       .Field("SkipButton", &TutorialScript::SkipButton)

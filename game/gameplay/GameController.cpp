@@ -241,6 +241,8 @@ void GameController::ShowLevelCompleteDialog() {
     scene::SetActive(g.go_KivoCamera, true);
     if (level == 12) {
       SlideDialog("GameCompleteDialog", kLevelCompleteSlide);
+      // The selection still offers levels 13 to 15, so the game-complete win opens the next one as well.
+      PlayerPrefsX::SetBool(AppConstants::LevelLockKey(13), false);
     } else {
       SlideDialog("LevelCompleteDialog", kLevelCompleteSlide);
       PlayerPrefsX::SetBool(AppConstants::LevelLockKey(level + 1), false);

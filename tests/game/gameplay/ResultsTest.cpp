@@ -89,13 +89,14 @@ TEST_F(Gameplay, WinningLevelThreeUnlocksLevelFourOnceWithOneReport) {
   EXPECT_TRUE(ById("kivoCam")->activeSelf());
 }
 
-TEST_F(Gameplay, WinningLevelTwelveShowsTheGameCompleteDialogAndUnlocksNothing) {
+TEST_F(Gameplay, WinningLevelTwelveShowsTheGameCompleteDialogAndOpensOnlyLevelThirteen) {
   Start(12);
   controller().ShowLevelCompleteDialog();
   world.StepSeconds(1.1, kDt);
   EXPECT_NEAR(DialogY(*this, "GameCompleteDialog"), 0, 1e-4);
   EXPECT_NEAR(DialogY(*this, "LevelCompleteDialog"), 15, 1e-4);
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LEVEL_13_LOCKED"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LEVEL_13_LOCKED", -1), 0);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LEVEL_14_LOCKED"));
 }
 
 TEST_F(Gameplay, AGoalAfterTimeOverShowsNoDialogAndUnlocksNothingButStillReports) {
