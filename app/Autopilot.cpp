@@ -19,7 +19,7 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr std::array<KeyCode, 3> kHeld = {KeyCode::W, KeyCode::A, KeyCode::D};
+constexpr std::array<KeyCode, 4> kHeld = {KeyCode::W, KeyCode::A, KeyCode::D, KeyCode::S};
 // Degrees off the course that start a turn, and that end it: the gap keeps the pedal from chattering.
 constexpr float kTurnAt = 2.5f;
 constexpr float kStraightAt = 0.8f;
@@ -46,6 +46,7 @@ void Autopilot::FindCourse() {
       break;
     }
   next_ = 0;
+  ram_.Find(level_);
 }
 
 void Autopilot::Hold(KeyCode key, bool down) {
@@ -87,6 +88,19 @@ void Autopilot::Steer(engine::GameObject& craft) {
   Hold(KeyCode::W, wantMore && !held_[0]);
 }
 
+void Autopilot::Ram(engine::GameObject& craft, double now) {
+  const RamPilot::Command c = ram_.Next(craft, now);
+  Hold(KeyCode::D, c.steer > 0);
+  Hold(KeyCode::A, c.steer < 0);
+  // One notch of the lever per tap, up to the top or down to the bottom.
+  const engine::Slider* lever = SceneQuery::ThrottleLever();
+  const float value = lever ? lever->value() : 0;
+  const bool up = c.fullAhead && lever && value < DesktopControls::kLeverNotches.back();
+  const bool down = !c.fullAhead && lever && value > DesktopControls::kLeverNotches.front();
+  Hold(KeyCode::W, up && !held_[0]);
+  Hold(KeyCode::S, down && !held_[3]);
+}
+
 Autopilot::Outcome Autopilot::AfterFrame() {
   if (outcome_ != Outcome::Running) return outcome_;
   game::GameController* controller = game::GameController::instance;
@@ -123,7 +137,12 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     outcome_ = Outcome::OutOfTime;
     return outcome_;
   }
-  if (engine::GameObject* craft = controller->position.get()) Steer(*craft);
+  if (engine::GameObject* craft = controller->position.get()) {
+    if (ram_.active())
+      Ram(*craft, now);
+    else
+      Steer(*craft);
+  }
   return outcome_;
 }
 
