@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ParkPilot.h"
 #include "app/RamPilot.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
@@ -42,6 +43,7 @@ class Autopilot {
   void Hold(engine::KeyCode key, bool down);
   void Steer(engine::GameObject& craft);
   void Ram(engine::GameObject& craft, double now);
+  void Park(engine::GameObject& craft);
 
   int level_;
   engine::ScriptedInput& keys_;
@@ -55,6 +57,7 @@ class Autopilot {
   std::vector<engine::Ref<engine::GameObject>> course_;
   size_t next_ = 0;
   RamPilot ram_;
+  ParkPilot park_;
   std::array<bool, 4> held_{};  // W, A, D, S
   int steering_ = 0;            // -1 left, 0 straight, 1 right
 };

@@ -54,6 +54,7 @@
 #include "game/missions/characterCollider.h"
 #include "game/missions/checkDistance.h"
 #include "game/missions/damager.h"
+#include "game/missions/echeckingdistanc.h"
 #include "game/missions/enemyhealth.h"
 #include "game/missions/fires.h"
 #include "game/missions/gameover.h"
@@ -766,6 +767,18 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
 
 }  // namespace
 
+void RegisterParkingAndEscort(engine::Registry& r) {
+  r.Behaviour<echeckingdistanc>("echeckingdistanc")
+      .Field("player", &echeckingdistanc::player)
+      .Field("ship", &echeckingdistanc::ship)
+      .Field("fadeImg", &echeckingdistanc::fadeImg)
+      .Field("xDist", &echeckingdistanc::xDist)
+      .Field("X_euler", &echeckingdistanc::X_euler)
+      .Method("fadeOut", &echeckingdistanc::fadeOut)
+      .Method("fadeIn", &echeckingdistanc::fadeIn)
+      .Method("wait", &echeckingdistanc::wait);
+}
+
 void Register(engine::Registry& r) {
   RegisterServices(r);
   RegisterGameplay(r);
@@ -777,6 +790,7 @@ void Register(engine::Registry& r) {
   RegisterRotatorsAndPointers(r);
   RegisterEffects(r);
   RegisterParkingRingsAndJetSki(r);
+  RegisterParkingAndEscort(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
   r.Behaviour<LockInApps>("LockInApps");
