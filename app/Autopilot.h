@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CannonAutopilot.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
 
@@ -51,7 +52,10 @@ class Autopilot {
   std::vector<engine::Ref<engine::GameObject>> course_;
   size_t next_ = 0;
   std::array<bool, 3> held_{};  // W, A, D
-  int steering_ = 0;            // -1 left, 0 straight, 1 right
+  // The gunner of the cannon levels; once no target is left the driver goes on.
+  CannonAutopilot cannon_;
+  bool cannonLevel_ = false;
+  int steering_ = 0;  // -1 left, 0 straight, 1 right
 };
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "game/combat/Spawner.h"
 #include "game/combat/remainshoot.h"
 #include "game/effects/Blinktext.h"
+#include "game/effects/cameffect.h"
 #include "game/frontend/TutorialScript.h"
 #include "game/gameplay/FillingBar.h"
 #include "game/gameplay/GameController.h"
@@ -304,6 +305,7 @@ void RegisterCombat(engine::Registry& r) {
       .Field("casters", &SpawnCasters::casters)
       .Field("line", &SpawnCasters::line)
       .Field("randomSeed", &SpawnCasters::randomSeed);
+  r.Behaviour<cameffect>("cameffect").Method("wait", &cameffect::wait);
   r.Behaviour<LevelComplete>("LevelComplete").Field("Explosion", &LevelComplete::Explosion);
   r.Behaviour<shiphealth>("shiphealth")
       .Field("bar", &shiphealth::bar)
