@@ -20,7 +20,7 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr std::array<KeyCode, 3> kHeld = {KeyCode::W, KeyCode::A, KeyCode::D};
+constexpr std::array<KeyCode, 4> kHeld = {KeyCode::W, KeyCode::A, KeyCode::D, KeyCode::S};
 // Degrees off the course that start a turn, and that end it: the gap keeps the pedal from chattering.
 constexpr float kTurnAt = 2.5f;
 constexpr float kStraightAt = 0.8f;
@@ -47,6 +47,7 @@ void Autopilot::FindCourse() {
       break;
     }
   next_ = 0;
+  ram_.Find(level_);
 }
 
 void Autopilot::Hold(KeyCode key, bool down) {
@@ -88,11 +89,28 @@ void Autopilot::Steer(engine::GameObject& craft) {
   Hold(KeyCode::W, wantMore && !held_[0]);
 }
 
+void Autopilot::Ram(engine::GameObject& craft, double now) {
+  const RamPilot::Command c = ram_.Next(craft, now);
+  Hold(KeyCode::D, c.steer > 0);
+  Hold(KeyCode::A, c.steer < 0);
+  // One notch of the lever per tap, up to the top or down to the bottom.
+  const engine::Slider* lever = SceneQuery::ThrottleLever();
+  const float value = lever ? lever->value() : 0;
+  const bool up = c.fullAhead && lever && value < DesktopControls::kLeverNotches.back();
+  const bool down = !c.fullAhead && lever && value > DesktopControls::kLeverNotches.front();
+  Hold(KeyCode::W, up && !held_[0]);
+  Hold(KeyCode::S, down && !held_[3]);
+}
+
 Autopilot::Outcome Autopilot::AfterFrame() {
   if (outcome_ != Outcome::Running) return outcome_;
   game::GameController* controller = game::GameController::instance;
   const double now = engine::Time::time;
-  if (!controller) return outcome_;
+  if (!controller) {
+    // A button of the result dialog (a replay's press) has already left the level: the result stands.
+    if (resultTime_ >= 0) outcome_ = resultWon_ ? Outcome::Won : resultOutcome_;
+    return outcome_;
+  }
   if (!started_) {
     started_ = true;
     startTime_ = now;
@@ -103,6 +121,10 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   if (resultTime_ < 0) {
     if (g.gamewin && goalTime_ < 0) goalTime_ = now;
     if (controller->win || g.timeover || g.gameover || g.popcheck != 0) resultTime_ = now;
+  }
+  if (resultTime_ >= 0) {
+    resultWon_ = controller->win && !g.timeover && !g.gameover && g.popcheck == 0;
+    resultOutcome_ = g.timeover ? Outcome::TimeOver : Outcome::Lost;
   }
   if (resultTime_ >= 0) {
     for (KeyCode k : kHeld) Hold(k, false);
@@ -119,12 +141,17 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     return outcome_;
   }
   if (cannonLevel_ && cannon_.Drive()) return outcome_;
-  // After a hand-over the second craft is the one driven.
   engine::GameObject* craft = controller->position.get();
+  // After a hand-over the second craft is the one driven.
   if (g.cars != 0)
     if (const auto* panels = controller->gameObject().GetComponent<game::controlshide>())
       craft = panels->boatship.get();
-  if (craft) Steer(*craft);
+  if (craft) {
+    if (ram_.active())
+      Ram(*craft, now);
+    else
+      Steer(*craft);
+  }
   return outcome_;
 }
 

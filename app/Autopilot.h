@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CannonAutopilot.h"
+#include "app/RamPilot.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
 
@@ -41,6 +42,7 @@ class Autopilot {
   void FindCourse();
   void Hold(engine::KeyCode key, bool down);
   void Steer(engine::GameObject& craft);
+  void Ram(engine::GameObject& craft, double now);
 
   int level_;
   engine::ScriptedInput& keys_;
@@ -49,13 +51,16 @@ class Autopilot {
   double goalTime_ = -1;
   double resultTime_ = -1;
   Outcome outcome_ = Outcome::Running;
+  bool resultWon_ = false;  // what the level's result was, while it settles
+  Outcome resultOutcome_ = Outcome::Lost;
   std::vector<engine::Ref<engine::GameObject>> course_;
   size_t next_ = 0;
-  std::array<bool, 3> held_{};  // W, A, D
+  RamPilot ram_;
   // The gunner of the cannon levels; once no target is left the driver goes on.
   CannonAutopilot cannon_;
   bool cannonLevel_ = false;
-  int steering_ = 0;  // -1 left, 0 straight, 1 right
+  std::array<bool, 4> held_{};  // W, A, D, S
+  int steering_ = 0;            // -1 left, 0 straight, 1 right
 };
 
 }  // namespace app

@@ -1,22 +1,16 @@
 #include "game/effects/cameffect.h"
 
-#include <cmath>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/effects/ShotShake.h"
 #include "game/state/GameManager.h"
 
 namespace game {
 
-namespace {
-constexpr float kShakeFor = 0.25f;
-}
-
 void cameffect::Update() {
   if (GameManager::Instance().shootcheck) {
-    const float t = static_cast<float>(engine::Time::time);
-    transform().SetLocalEulerAngles(engine::Vector3(std::sin(30 * t), 0, std::sin(20 * t)));
-    Invoke("wait", kShakeFor);
+    effects::Shake(transform(), 30, 20);
+    // One end per shot, timed from when the shot was first seen.
+    if (!IsInvoking("wait")) Invoke("wait", kShotSeconds);
   } else {
     transform().SetLocalEulerAngles(engine::Vector3::zero());
   }

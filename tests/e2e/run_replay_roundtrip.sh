@@ -1,6 +1,6 @@
 #!/bin/sh
 # A run of the autopilot recorded with --record, played back with --replay for as many frames, ends in the same
-# state, hash and all. Arguments: the riverbound executable, a scratch folder, the level (1 unless given).
+# state, hash and all. Arguments: the riverbound executable, a scratch folder, and the level (1 when not given).
 set -e
 exe="$1"
 dir="$2"
