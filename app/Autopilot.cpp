@@ -48,6 +48,7 @@ void Autopilot::FindCourse() {
     }
   next_ = 0;
   ram_.Find(level_);
+  park_.Find(level_);
 }
 
 void Autopilot::Hold(KeyCode key, bool down) {
@@ -102,6 +103,20 @@ void Autopilot::Ram(engine::GameObject& craft, double now) {
   Hold(KeyCode::S, down && !held_[3]);
 }
 
+void Autopilot::Park(engine::GameObject& craft) {
+  const ParkPilot::Command c = park_.Next(craft);
+  Hold(KeyCode::D, c.steer > 0);
+  Hold(KeyCode::A, c.steer < 0);
+  // Gas is the lever's upper half, the brake its lower half; coasting is the middle notch.
+  const engine::Slider* lever = SceneQuery::ThrottleLever();
+  const float value = lever ? lever->value() : 0;
+  const float wanted = c.throttle > 0   ? DesktopControls::kLeverNotches.back()
+                       : c.throttle < 0 ? DesktopControls::kLeverNotches.front()
+                                        : DesktopControls::kLeverNotches[2];
+  Hold(KeyCode::W, lever && value < wanted - 1e-3f && !held_[0]);
+  Hold(KeyCode::S, lever && value > wanted + 1e-3f && !held_[3]);
+}
+
 Autopilot::Outcome Autopilot::AfterFrame() {
   if (outcome_ != Outcome::Running) return outcome_;
   game::GameController* controller = game::GameController::instance;
@@ -147,8 +162,14 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     if (const auto* panels = controller->gameObject().GetComponent<game::controlshide>())
       craft = panels->boatship.get();
   if (craft) {
+    const bool routeRidden =
+        next_ + 1 >= course_.size() &&
+        (course_.empty() || !course_.back() ||
+         FlatDistance(craft->transform().position(), course_.back()->transform().position()) < kPassed);
     if (ram_.active())
       Ram(*craft, now);
+    else if (park_.active() && park_.Engage(routeRidden))
+      Park(*craft);
     else
       Steer(*craft);
   }

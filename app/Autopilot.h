@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CannonAutopilot.h"
+#include "app/ParkPilot.h"
 #include "app/RamPilot.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
@@ -43,6 +44,7 @@ class Autopilot {
   void Hold(engine::KeyCode key, bool down);
   void Steer(engine::GameObject& craft);
   void Ram(engine::GameObject& craft, double now);
+  void Park(engine::GameObject& craft);
 
   int level_;
   engine::ScriptedInput& keys_;
@@ -59,6 +61,7 @@ class Autopilot {
   // The gunner of the cannon levels; once no target is left the driver goes on.
   CannonAutopilot cannon_;
   bool cannonLevel_ = false;
+  ParkPilot park_;
   std::array<bool, 4> held_{};  // W, A, D, S
   int steering_ = 0;            // -1 left, 0 straight, 1 right
 };
