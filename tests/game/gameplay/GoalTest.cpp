@@ -163,6 +163,22 @@ TEST_F(Goal, APausePressedInALaterStageOpensThePauseDialogAndTheStageGoesOn) {
   EXPECT_NEAR(LocalPos("LevelCompleteDialog").y, 0, 1e-4);
 }
 
+TEST_F(Goal, APauseThatBringsNoDialogHoldsNoWinBack) {
+  // The goal has taken the pause button away with the HUD: a pause now shows no dialog and has no resume, so
+  // it must not keep the level-complete dialog waiting.
+  Start(1);
+  win().OnTriggerEnter(GoalNamed("1"));
+  controller().PauseBtnUp();
+  world.Step(2, kDt);
+  ASSERT_TRUE(state().pause);
+  EXPECT_NEAR(LocalPos("PauseDialog").x, 15, 1e-5) << "no pause dialog";
+  world.StepSeconds(5.1, kDt);
+  EXPECT_EQ(state().check1, 2) << "the win fell due while paused";
+  EXPECT_TRUE(controller().win);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LEVEL_2_LOCKED", -1), 0);
+  EXPECT_EQ(CountEvents("LevelCompleted"), 1);
+}
+
 TEST_F(Goal, ResultAfterTimeOverShowsTheTimeOverDialogInstead) {
   Start(1);
   state().gameover = false;
