@@ -26,7 +26,9 @@ struct KeyBinding {
   KeyCode key;
   std::string_view control;
 };
-constexpr std::array<KeyBinding, 10> kKeys = {{
+constexpr std::array<KeyBinding, 12> kKeys = {{
+    {KeyCode::Return, "MissionOkBtn"},
+    {KeyCode::KeypadEnter, "MissionOkBtn"},
     {KeyCode::W, "LeverUp"},
     {KeyCode::UpArrow, "LeverUp"},
     {KeyCode::S, "LeverDown"},

@@ -72,6 +72,14 @@ std::shared_ptr<Texture2D> Resources::LoadTexture(std::string_view name) {
     tex = TextureAtPath(c.root, "textures/" + candidate, &error);
     if (tex) break;
   }
+  // The interface pictures live in their own folder, named from the content folder ("ui/lock.png").
+  if (!tex) {
+    std::error_code ec;
+    const std::filesystem::path inContent = std::filesystem::path(name).lexically_normal();
+    if (!inContent.empty() && inContent.is_relative() && *inContent.begin() != ".." &&
+        std::filesystem::is_regular_file(c.root / inContent, ec))
+      tex = TextureAtPath(c.root, name, &error);
+  }
   if (!tex) {
     Debug::LogWarning("Resources: texture '{}' not found in {} ({}); using a magenta stand-in", name,
                       dir.string(), error);

@@ -23,7 +23,8 @@ class Resources {
   template <typename T>
   static std::shared_ptr<T> Load(std::string_view name);
 
-  /// A texture by resource name. A missing or unreadable one gives a warning (once per name) and the 1x1
+  /// A texture by resource name (under textures/, or a picture path from the content folder such as
+  /// "ui/lock.png"). A missing or unreadable one gives a warning (once per name) and the 1x1
   /// magenta stand-in, so the game goes on.
   static std::shared_ptr<Texture2D> LoadTexture(std::string_view name);
   /// Null with `error` set when the file is missing or cannot be read.

@@ -187,6 +187,9 @@ void RegisterMap(Registry& r) {
   Enabled(map);
   map.Field("target", &MiniMap::target)
       .Field("rotateWithTarget", &MiniMap::rotateWithTarget)
+      .Field("size", &MiniMap::size)
+      .Field("iconSize", &MiniMap::iconSize)
+      .Field("targetIcon", &MiniMap::targetIcon)
       .Method("SetTarget", &MiniMap::SetTarget);
   Checked(map, "zoom", &MiniMap::zoom, true);
 
