@@ -91,7 +91,11 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   if (outcome_ != Outcome::Running) return outcome_;
   game::GameController* controller = game::GameController::instance;
   const double now = engine::Time::time;
-  if (!controller) return outcome_;
+  if (!controller) {
+    // A button of the result dialog (a replay's press) has already left the level: the result stands.
+    if (resultTime_ >= 0) outcome_ = resultWon_ ? Outcome::Won : resultOutcome_;
+    return outcome_;
+  }
   if (!started_) {
     started_ = true;
     startTime_ = now;
@@ -107,6 +111,10 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   if (resultTime_ < 0) {
     if (g.gamewin && goalTime_ < 0) goalTime_ = now;
     if (controller->win || g.timeover || g.gameover) resultTime_ = now;
+  }
+  if (resultTime_ >= 0) {
+    resultWon_ = controller->win && !g.timeover && !g.gameover;
+    resultOutcome_ = g.timeover ? Outcome::TimeOver : Outcome::Lost;
   }
   if (resultTime_ >= 0) {
     for (KeyCode k : kHeld) Hold(k, false);

@@ -49,6 +49,8 @@ class Autopilot {
   double goalTime_ = -1;
   double resultTime_ = -1;
   Outcome outcome_ = Outcome::Running;
+  bool resultWon_ = false;  // what the level's result was, while it settles
+  Outcome resultOutcome_ = Outcome::Lost;
   std::vector<engine::Ref<engine::GameObject>> course_;
   size_t next_ = 0;
   std::array<bool, 3> held_{};  // W, A, D

@@ -2,13 +2,16 @@
 
 #include "app/Replay.h"
 #include "app/SceneQuery.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteButton.h"
+#include "engine/ui/Toggle.h"
 #include "engine/vehicles/Pedal.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/controlshift.h"
@@ -99,8 +102,25 @@ void DesktopControls::OnInput() {
   // The back key is a real key for the game (it reads Escape itself), wherever it came from.
   if (engine::Input::GetKeyDown(KeyCode::Escape) && recorder_) recorder_->Write({frame, "Back", true, 0});
   if (engine::Input::GetKeyUp(KeyCode::Escape) && recorder_) recorder_->Write({frame, "Back", false, 0});
+  if (recorder_) RecordPointer();
   if (script_) script_(frame, due_);
   for (const ControlAction& a : due_) Apply(a);
+}
+
+void DesktopControls::RecordPointer() {
+  const int64_t frame = engine::Time::frameCount;
+  for (const engine::InputEvent& e : engine::Input::pointerEvents()) {
+    if (e.pointerId != 0) continue;
+    if (e.kind == engine::InputEvent::Kind::PointerDown) {
+      auto* events = engine::Engine::Current().GetSubsystem<engine::EventSystem>();
+      engine::GameObject* control = events ? SceneQuery::ControlAt(events->Raycast(e.position).object) : nullptr;
+      pointerControl_ = control ? control->name() : std::string();
+      if (!pointerControl_.empty()) recorder_->Write({frame, pointerControl_, true, 0});
+    } else if (e.kind == engine::InputEvent::Kind::PointerUp || e.kind == engine::InputEvent::Kind::PointerCancel) {
+      if (!pointerControl_.empty()) recorder_->Write({frame, pointerControl_, false, 0});
+      pointerControl_.clear();
+    }
+  }
 }
 
 void DesktopControls::PressButton(engine::GameObject* obj, bool press, bool click) {
@@ -115,6 +135,8 @@ void DesktopControls::PressButton(engine::GameObject* obj, bool press, bool clic
     if (click) sprite->onClick.Invoke();
   } else if (auto* button = obj->GetComponent<engine::Button>()) {
     if (!press && click && button->IsInteractable()) button->onClick.Invoke();
+  } else if (auto* toggle = obj->GetComponent<engine::Toggle>()) {
+    if (!press && click && toggle->IsInteractable()) toggle->SetIsOn(!toggle->isOn());
   }
 }
 

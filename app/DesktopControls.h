@@ -29,7 +29,9 @@ class ReplayRecorder;
 /// A/D or Left/Right the steering pedals, Space fire, C ship and cannon, P pause, Return the briefing's OK,
 /// Escape the back key), adds
 /// the presses a script has for this frame, and works each control as a finger on it would: only when it is
-/// on screen and not covered. Every press and release is handed to the recorder.
+/// on screen and not covered. Every press and release is handed to the recorder, and so are the mouse's
+/// presses and releases on named controls (buttons, toggles, pedals), so that a run played with the mouse
+/// can be replayed.
 class DesktopControls : public engine::Subsystem {
  public:
   /// Where this frame's scripted presses come from (a replay); may be empty.
@@ -58,6 +60,7 @@ class DesktopControls : public engine::Subsystem {
   void FindControls();
   engine::Pedal* PedalNamed(std::string_view name) const;
   void PressButton(engine::GameObject* obj, bool press, bool click);
+  void RecordPointer();
 
   ScriptFn script_;
   bool keysEnabled_ = true;
@@ -65,6 +68,7 @@ class DesktopControls : public engine::Subsystem {
   int sceneLoadedId_ = 0;
   bool found_ = false;
   std::vector<ControlAction> due_;
+  std::string pointerControl_;  // the control the mouse went down on, until it comes up
 
   std::array<engine::Ref<engine::GameObject>, 4> pedals_;  // Gas, Brake, Left, Right
   engine::Ref<engine::GameObject> lever_;

@@ -35,7 +35,8 @@ std::string Usage() {
          "                    frame times; a bad file stops the run with status 2, naming the line\n"
          "  --record FILE     write the controls pressed in this run to FILE, in the --replay format\n"
          "  --autoplay N      let the autopilot drive level N (1) to its goal with the player's controls;\n"
-         "                    prints 'level N: won in S s' and exits 0, or why it failed and exits 1\n"
+         "                    prints 'level N: won in S s' and exits 0, or why it failed and exits 1; with\n"
+         "                    --replay the replay works the screens and the run lasts as long as it\n"
          "  --print-state     print the final state of the run and its hash\n"
          "\n"
          "keys: W/S or Up/Down move the throttle lever, A/D or Left/Right press the Left/Right pedals,\n"
@@ -127,10 +128,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.screenshot && o.headless) {
     error = "--screenshot: draws with the OpenGL renderer, which --headless leaves out";
-    return std::nullopt;
-  }
-  if (o.replay && o.autoplay) {
-    error = "--replay and --autoplay both drive the controls; give one of them";
     return std::nullopt;
   }
   if (o.autoplay && o.level && *o.level != *o.autoplay) {

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/SceneQuery.h"
 
 namespace app {
 
@@ -143,12 +142,13 @@ std::optional<Replay> Replay::Parse(std::string_view text, const std::string& fi
   return r;
 }
 
-bool Replay::CheckAgainstScene(std::string& error) const {
+bool Replay::CheckAgainst(const ControlCatalog& catalog, std::string& error) const {
   for (const ControlAction& a : actions_) {
-    if (SceneQuery::HasControl(a.control)) continue;
-    error = "replay '" + file_ + "': line " + std::to_string(a.line) + ": the scene has no control '" +
+    if (catalog.Has(a.control)) continue;
+    error = "replay '" + file_ + "': line " + std::to_string(a.line) + ": no scene has a control '" +
             a.control + "' (" +
-            (IsFixedControl(a.control) ? "its objects are missing" : "no object of that name with a button") +
+            (IsFixedControl(a.control) ? "its objects are missing"
+                                       : "no object of that name with a button or toggle") +
             ")";
     return false;
   }

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "app/ControlAction.h"
+#include "app/ControlCatalog.h"
 
 namespace app {
 
 /// A recorded input script: reads it (JSON lines, or one JSON array of the same objects), checks its controls
-/// against the running scene and hands out each frame's actions in order.
+/// against the scenes a run can reach and hands out each frame's actions in order, to whatever scene is
+/// running when they fall due.
 class Replay {
  public:
   /// The actions of `file`, sorted by frame (stable); empty with `error` naming the file and line when the
@@ -20,9 +22,9 @@ class Replay {
   /// The same for text already read; `file` only names it in errors.
   static std::optional<Replay> Parse(std::string_view text, const std::string& file, std::string& error);
 
-  /// After the scene has loaded: every control must be one the scene has (a fixed control whose objects
-  /// exist, or an object with a button). False with `error` naming the first line that does not.
-  bool CheckAgainstScene(std::string& error) const;
+  /// Every control must be one that some scene of `catalog` has (a fixed control whose pieces exist, or an
+  /// object with a button or toggle). False with `error` naming the first line that does not.
+  bool CheckAgainst(const ControlCatalog& catalog, std::string& error) const;
 
   /// The actions due in `frame`, in file order; each is handed out once.
   template <typename Fn>

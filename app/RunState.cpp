@@ -1,5 +1,7 @@
 #include "app/RunState.h"
 
+#include "game/frontend/levelselection.h"
+
 #include <fmt/format.h>
 #include <array>
 #include <cmath>
@@ -82,6 +84,12 @@ uint64_t RunState::Hash() {
   return f.h;
 }
 
+int RunState::OpenLevels() {
+  int open = 0;
+  for (int n = 1; n <= game::levelselection::kLastLevel; ++n) open += game::levelselection::IsOpen(n) ? 1 : 0;
+  return open;
+}
+
 std::string RunState::Describe() {
   const game::GameManager& g = game::GameManager::Instance();
   std::string craft = "none";
@@ -93,10 +101,10 @@ std::string RunState::Describe() {
   return fmt::format(
       "state: scene={} frame={} time={:.2f} level={} countdown={:.2f} won={} timeover={} gameover={} "
       "paused={} "
-      "dialog={} craft={} hash={:016x}",
+      "dialog={} craft={} open={} hash={:016x}",
       e ? e->activeScene().name : std::string("none"), engine::Time::frameCount, engine::Time::time,
       g.i_CurrentLevel, g.timer, g.gamewin ? 1 : 0, g.timeover ? 1 : 0, g.gameover ? 1 : 0, g.pause ? 1 : 0,
-      DialogShown(), craft, Hash());
+      DialogShown(), craft, OpenLevels(), Hash());
 }
 
 }  // namespace app

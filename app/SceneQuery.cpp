@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteButton.h"
+#include "engine/ui/Toggle.h"
 #include "engine/vehicles/Pedal.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/controlshift.h"
@@ -59,7 +60,8 @@ engine::Slider* SceneQuery::ThrottleLever() {
 }
 
 bool SceneQuery::HasButton(const engine::GameObject& obj) {
-  return obj.GetComponent<engine::SpriteButton>() || obj.GetComponent<engine::Button>();
+  return obj.GetComponent<engine::SpriteButton>() || obj.GetComponent<engine::Button>() ||
+         obj.GetComponent<engine::Toggle>();
 }
 
 bool SceneQuery::Pressable(const engine::GameObject& obj) {
@@ -72,6 +74,12 @@ bool SceneQuery::Pressable(const engine::GameObject& obj) {
   for (const engine::GameObject* o = hit.object; o; o = o->parentObject())
     if (o == &obj) return true;
   return false;
+}
+
+engine::GameObject* SceneQuery::ControlAt(engine::GameObject* obj) {
+  for (; obj; obj = obj->parentObject())
+    if (HasButton(*obj) || obj->GetComponent<engine::Pedal>()) return obj;
+  return nullptr;
 }
 
 bool SceneQuery::Shown(const engine::GameObject& obj) {

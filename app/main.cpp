@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Autopilot.h"
+#include "app/ControlCatalog.h"
 #include "app/DesktopControls.h"
 #include "app/Options.h"
 #include "app/PlayerWindow.h"
@@ -55,9 +56,9 @@ bool HasDisplay() {
 // How many frames the run may last; none: until it ends by itself (window closed, quit, a result).
 std::optional<long> FrameLimit(const app::Options& o, const std::optional<app::Replay>& replay) {
   if (o.frames) return o.frames;
-  if (o.autoplay) return std::nullopt;
   // A replay runs a second past its last press, so what the press started can be seen.
   if (replay) return static_cast<long>(replay->lastFrame()) + 60;
+  if (o.autoplay) return std::nullopt;
   if (o.screenshot) return 1;
   if (o.headless) return 1;
   return std::nullopt;
@@ -119,13 +120,26 @@ RunResult Run(const app::Options& options) {
 
   auto* scenes = engine.GetSubsystem<engine::SceneManager>();
   std::string sceneError;
-  const std::string sceneArg = options.scene ? *options.scene : options.autoplay ? "Gameplay" : "";
+  const std::string sceneArg = options.scene                         ? *options.scene
+                               : options.autoplay && !options.replay ? "Gameplay"
+                                                                     : "";
   auto first =
       sceneArg.empty() ? scenes->SourceFor(0, sceneError) : scenes->SourceForArgument(sceneArg, sceneError);
   if (!first) {
     engine::Debug::LogError("{}", sceneError);
     result.status = 1;
     return result;
+  }
+  if (replay) {
+    // A replay may press controls of any scene the run can reach, so it is checked against them all now.
+    app::ControlCatalog catalog;
+    std::string error;
+    if (!catalog.Read(app::ControlCatalog::BuildListFiles(first->file), error) ||
+        !replay->CheckAgainst(catalog, error)) {
+      engine::Debug::LogError("{}", error);
+      result.status = 2;
+      return result;
+    }
   }
   if (scenes->LoadNow(*first)) {
     // The loader has already said what is wrong, and where.
@@ -134,12 +148,6 @@ RunResult Run(const app::Options& options) {
   }
 
   if (replay) {
-    std::string error;
-    if (!replay->CheckAgainstScene(error)) {
-      engine::Debug::LogError("{}", error);
-      result.status = 2;
-      return result;
-    }
     // The back key reaches the game as the key itself, in the frame it was pressed.
     for (const app::ControlAction& a : replay->actions())
       if (a.control == "Back" && script) {
@@ -148,7 +156,8 @@ RunResult Run(const app::Options& options) {
         else
           script->KeyUp(engine::KeyCode::Escape, a.frame);
       }
-    controls->SetKeysEnabled(false);
+    // The replay alone drives, unless the autopilot plays the level it leads to with its keys.
+    controls->SetKeysEnabled(options.autoplay.has_value());
     controls->SetScript([&replay](int64_t frame, std::vector<app::ControlAction>& out) {
       replay->TakeDue(frame, [&out](const app::ControlAction& a) { out.push_back(a); });
     });
@@ -175,8 +184,9 @@ RunResult Run(const app::Options& options) {
     last = frameStart;
     engine.Tick(dt);
     ++result.frames;
-    const bool lastFrame = engine.quitRequested() || (limit && result.frames >= *limit) ||
-                           (autopilot && autopilot->AfterFrame() != app::Autopilot::Outcome::Running);
+    const bool lastFrame =
+        engine.quitRequested() || (limit && result.frames >= *limit) ||
+        (autopilot && autopilot->AfterFrame() != app::Autopilot::Outcome::Running && !replay);
     if (window) {
       if (lastFrame && options.screenshot) {
         std::string error;

@@ -12,8 +12,34 @@
 #include "engine/vehicles/NavTarget.h"
 #include "game/audio/BgSoundController.h"
 #include "game/audio/SoundsManager.h"
+#include "game/combat/ShootFromMouse.h"
+#include "game/combat/ShootFromMouse1.h"
+#include "game/combat/SpawnCasters.h"
+#include "game/combat/Spawner.h"
+#include "game/combat/remainshoot.h"
+#include "game/effects/BarrelEffect.h"
+#include "game/effects/BlinkEffect.h"
 #include "game/effects/Blinktext.h"
+#include "game/effects/Clay_Shader.h"
+#include "game/effects/DeleteOverTime.h"
+#include "game/effects/FadeToBlack.h"
+#include "game/effects/cameffect.h"
+#include "game/effects/cannaeffect.h"
+#include "game/effects/lightseffect.h"
+#include "game/effects/randomize_by_num.h"
+#include "game/effects/randomize_color.h"
+#include "game/effects/randomize_color_everysec.h"
+#include "game/effects/repeattex.h"
+#include "game/frontend/ArrowEffect.h"
+#include "game/frontend/ButtonEffect.h"
+#include "game/frontend/ConcentAndPolicy.h"
+#include "game/frontend/DownArrowEffect.h"
+#include "game/frontend/LeftArrowEffect.h"
+#include "game/frontend/LoadingScene.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/ScaleBtnEffect.h"
 #include "game/frontend/TutorialScript.h"
+#include "game/frontend/levelselection.h"
 #include "game/gameplay/FillingBar.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/MissionTextDisplay.h"
@@ -21,6 +47,7 @@
 #include "game/gameplay/controlshide.h"
 #include "game/gameplay/controlshift.h"
 #include "game/missions/GameWin.h"
+#include "game/missions/LevelComplete.h"
 #include "game/missions/PlayerHealth.h"
 #include "game/missions/accdient.h"
 #include "game/missions/attack.h"
@@ -30,6 +57,7 @@
 #include "game/missions/fires.h"
 #include "game/missions/gameover.h"
 #include "game/missions/gameoverTrigger.h"
+#include "game/missions/shiphealth.h"
 #include "game/missions/terrainGameOver.h"
 #include "game/motion/ArrowFocus.h"
 #include "game/motion/ArrowHandler.h"
@@ -250,6 +278,148 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
   r.Behaviour<characterCollider>("characterCollider");
 }
 
+void RegisterFrontend(engine::Registry& r) {
+  r.Behaviour<LoadingScene>("LoadingScene")
+      .Field("progressBar", &LoadingScene::progressBar)
+      .Field("BGImage", &LoadingScene::BGImage)
+      .Field("LoadingAd", &LoadingScene::LoadingAd)
+      .Field("LoadingText", &LoadingScene::LoadingText)
+      .Field("isAdDisplay", &LoadingScene::isAdDisplay);
+  r.Behaviour<MainMenu>("MainMenu")
+      .Field("menuPanel", &MainMenu::menuPanel)
+      .Field("PolicyPanel", &MainMenu::PolicyPanel)
+      .Field("SettingPanel", &MainMenu::SettingPanel)
+      .Field("BGImage", &MainMenu::BGImage)
+      .Field("levelpanel", &MainMenu::levelpanel)
+      .Field("busOrder", &MainMenu::busOrder)
+      .Field("bgs", &MainMenu::bgs)
+      .Field("quit_Panel", &MainMenu::quit_Panel)
+      .Field("rateUrl", &MainMenu::rateUrl)
+      .Field("moreGamesUrl", &MainMenu::moreGamesUrl)
+      .Field("policyUrl", &MainMenu::policyUrl)
+      .Method("wait", &MainMenu::wait)
+      .Method("CustumDisplayBanner", &MainMenu::CustumDisplayBanner)
+      .Method("ok", &MainMenu::ok)
+      .Method("notok", &MainMenu::notok)
+      .Method("buttonClick", &MainMenu::buttonClick)
+      .Method("PlayBtnUp", &MainMenu::PlayBtnUp)
+      .Method("RateBtnUp", &MainMenu::RateBtnUp)
+      .Method("FunBtnUp", &MainMenu::FunBtnUp)
+      .Method("Policy", &MainMenu::Policy)
+      .Method("Accept", &MainMenu::Accept)
+      .Method("VisitWeb", &MainMenu::VisitWeb)
+      .Method("SettingPannel", &MainMenu::SettingPannel)
+      .Method("SettingBack", &MainMenu::SettingBack)
+      .Method("quit_Yes", &MainMenu::quit_Yes)
+      .Method("quit_No", &MainMenu::quit_No)
+      .Method("backBUtton", &MainMenu::backBUtton)
+      .Method("Exit", &MainMenu::Exit);
+  r.Behaviour<ConcentAndPolicy>("ConcentAndPolicy")
+      .Field("consentPanel", &ConcentAndPolicy::consentPanel)
+      .Field("privacyPanel", &ConcentAndPolicy::privacyPanel)
+      .Method("Accept", &ConcentAndPolicy::Accept)
+      .Method("Decline", &ConcentAndPolicy::Decline)
+      .Method("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy)
+      .Method("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay);
+  r.Behaviour<levelselection>("levelselection")
+      .Field("next", &levelselection::next)
+      .Field("back", &levelselection::back)
+      .Field("play1", &levelselection::play1)
+      .Field("levels", &levelselection::levels)
+      .Field("locked", &levelselection::locked)
+      .Field("loading", &levelselection::loading)
+      .Field("bg", &levelselection::bg)
+      .Field("filling", &levelselection::filling)
+      .Field("LoadingText", &levelselection::LoadingText)
+      .Field("LoadingAdText", &levelselection::LoadingAdText)
+      .Method("select", &levelselection::select)
+      .Method("ButtonScaling", &levelselection::ButtonScaling)
+      .Method("Play", &levelselection::Play)
+      .Method("wait", &levelselection::wait)
+      .Method("backlevl", &levelselection::backlevl)
+      .Method("next1", &levelselection::next1)
+      .Method("back1", &levelselection::back1)
+      .Method("stop", &levelselection::stop)
+      .Method("stop1", &levelselection::stop1)
+      .Method("stop2", &levelselection::stop2);
+  r.Behaviour<ScaleBtnEffect>("ScaleBtnEffect");
+  r.Behaviour<ButtonEffect>("ButtonEffect");
+  r.Behaviour<ArrowEffect>("ArrowEffect");
+  r.Behaviour<DownArrowEffect>("DownArrowEffect");
+  r.Behaviour<LeftArrowEffect>("LeftArrowEffect");
+}
+
+void RegisterCombat(engine::Registry& r) {
+  r.Behaviour<ShootFromMouse>("ShootFromMouse")
+      .Field("camposition", &ShootFromMouse::camposition)
+      .Field("camOriginalRotation", &ShootFromMouse::camOriginalRotation)
+      .Field("projectile", &ShootFromMouse::projectile)
+      .Field("weapon", &ShootFromMouse::weapon)
+      .Field("spawnProjectilePosition", &ShootFromMouse::spawnProjectilePosition)
+      .Field("projectileVelocity", &ShootFromMouse::projectileVelocity)
+      .Field("projectileLife", &ShootFromMouse::projectileLife)
+      .Field("lockControls", &ShootFromMouse::lockControls)
+      .Field("toop", &ShootFromMouse::toop)
+      .Field("cam", &ShootFromMouse::cam)
+      .Field("weaponLight", &ShootFromMouse::weaponLight)
+      .Field("smokeParticles", &ShootFromMouse::smokeParticles)
+      .Field("fireparticeld", &ShootFromMouse::fireparticeld)
+      .Field("camin", &ShootFromMouse::camin)
+      .Field("camout", &ShootFromMouse::camout)
+      .Method("up", &ShootFromMouse::up)
+      .Method("down", &ShootFromMouse::down)
+      .Method("right", &ShootFromMouse::right)
+      .Method("left", &ShootFromMouse::left)
+      .Method("stop", &ShootFromMouse::stop)
+      .Method("shoot", &ShootFromMouse::shoot)
+      .Method("shootcount", &ShootFromMouse::shootcount)
+      .Method("camerzoomin", &ShootFromMouse::camerzoomin)
+      .Method("camerzoomout", &ShootFromMouse::camerzoomout);
+  r.Behaviour<remainshoot>("remainshoot").Field("shoot", &remainshoot::shoot);
+  r.Behaviour<ShootFromMouse1>("ShootFromMouse1")
+      .Field("projectile", &ShootFromMouse1::projectile)
+      .Field("weapon", &ShootFromMouse1::weapon)
+      .Field("spawnProjectilePosition", &ShootFromMouse1::spawnProjectilePosition)
+      .Field("projectileVelocity", &ShootFromMouse1::projectileVelocity)
+      .Field("projectileLife", &ShootFromMouse1::projectileLife)
+      .Field("smokeParticles", &ShootFromMouse1::smokeParticles)
+      .Field("shotSound", &ShootFromMouse1::shotSound)
+      .Field("lockControls", &ShootFromMouse1::lockControls)
+      .Field("aimDistance", &ShootFromMouse1::aimDistance);
+  r.Behaviour<Spawner>("Spawner")
+      .Field("spawnDelay", &Spawner::spawnDelay)
+      .Field("squadSize", &Spawner::squadSize)
+      .Field("timer", &Spawner::timer)
+      .Field("Commander", &Spawner::Commander)
+      .Field("Soldier", &Spawner::Soldier);
+  r.Behaviour<SpawnCasters>("SpawnCasters")
+      .Field("casters", &SpawnCasters::casters)
+      .Field("line", &SpawnCasters::line)
+      .Field("randomSeed", &SpawnCasters::randomSeed);
+  r.Behaviour<LevelComplete>("LevelComplete").Field("Explosion", &LevelComplete::Explosion);
+  r.Behaviour<shiphealth>("shiphealth")
+      .Field("bar", &shiphealth::bar)
+      .Field("playerbar", &shiphealth::playerbar)
+      .Field("toop", &shiphealth::toop)
+      .Field("enemybar", &shiphealth::enemybar)
+      .Field("controls", &shiphealth::controls)
+      .Field("one", &shiphealth::one)
+      .Field("two", &shiphealth::two)
+      .Field("arr", &shiphealth::arr)
+      .Field("fires", &shiphealth::fires)
+      .Field("truck", &shiphealth::truck)
+      .Field("check", &shiphealth::check)
+      .Method("damagehealth", &shiphealth::damagehealth)
+      .Method("damagehealth1", &shiphealth::damagehealth1)
+      .Method("ok", &shiphealth::ok)
+      .Method("ok1", &shiphealth::ok1)
+      .Method("ist", &shiphealth::ist)
+      .Method("second", &shiphealth::second)
+      .Method("wait", &shiphealth::wait)
+      .Method("wait1", &shiphealth::wait1)
+      .Method("gameover", &shiphealth::gameover);
+}
+
 void RegisterHazards(engine::Registry& r) {
   r.Behaviour<gameover>("gameover")
       .Field("controls", &gameover::controls)
@@ -344,6 +514,7 @@ void RegisterMotion(engine::Registry& r) {
 }
 
 void RegisterFrontendAndAudio(engine::Registry& r) {
+  RegisterFrontend(r);
   r.Behaviour<TutorialScript>("TutorialScript")
       .Field("TutorialPanel", &TutorialScript::TutorialPanel)
       .Field("SkipButton", &TutorialScript::SkipButton)
@@ -468,16 +639,70 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
   r.Behaviour<arrowmove>("arrowmove");
 }
 
+// Blinking, shaking, scrolling and recolouring props, and the full-screen effects.
+void RegisterEffects(engine::Registry& r) {
+  r.Behaviour<BlinkEffect>("BlinkEffect")
+      .Field("mate", &BlinkEffect::mate)
+      .Field("check", &BlinkEffect::check)
+      .Field("time", &BlinkEffect::time)
+      .Method("blink", &BlinkEffect::blink);
+  r.Behaviour<lightseffect>("lightseffect")
+      .Field("lig", &lightseffect::lig)
+      .Field("lig1", &lightseffect::lig1)
+      .Field("time", &lightseffect::time)
+      .Method("lighting", &lightseffect::lighting);
+  r.Behaviour<cameffect>("cameffect").Method("wait", &cameffect::wait);
+  r.Behaviour<cannaeffect>("cannaeffect").Method("wait", &cannaeffect::wait);
+  r.Behaviour<BarrelEffect>("BarrelEffect")
+      .Field("truck", &BarrelEffect::truck)
+      .Field("particels", &BarrelEffect::particels)
+      .Field("partic", &BarrelEffect::partic)
+      .Field("count", &BarrelEffect::count)
+      .Field("i", &BarrelEffect::i)
+      .Method("wait", &BarrelEffect::wait);
+  r.Behaviour<repeattex>("repeattex")
+      .Field("scrollSpeed", &repeattex::scrollSpeed)
+      .Field("offset", &repeattex::offset)
+      .Field("rend", &repeattex::rend);
+  r.Behaviour<randomize_color>("randomize_color").Field("array", &randomize_color::array);
+  r.Behaviour<randomize_color_everysec>("randomize_color_everysec")
+      .Field("array", &randomize_color_everysec::array)
+      .Field("size", &randomize_color_everysec::size)
+      .Method("change", &randomize_color_everysec::change);
+  r.Behaviour<randomize_by_num>("randomize_by_num")
+      .Field("array", &randomize_by_num::array)
+      .Field("no", &randomize_by_num::no)
+      .Field("size", &randomize_by_num::size)
+      .Field("mats", &randomize_by_num::mats)
+      .Method("change", &randomize_by_num::change);
+  r.Behaviour<DeleteOverTime>("DeleteOverTime")
+      .Field("deleteAfter", &DeleteOverTime::deleteAfter)
+      .Field("deleteAfterChilderen", &DeleteOverTime::deleteAfterChilderen);
+  r.Behaviour<Clay_Shader>("Clay_Shader")
+      .Field("Background", &Clay_Shader::Background)
+      .Field("DotSize", &Clay_Shader::DotSize)
+      .Field("Inverse", &Clay_Shader::Inverse)
+      .Field("Threshold", &Clay_Shader::Threshold)
+      .Field("TimeX", &Clay_Shader::TimeX);
+  r.Behaviour<FadeToBlack>("FadeToBlack")
+      .Field("fadeToReset", &FadeToBlack::fadeToReset)
+      .Field("fadeTime", &FadeToBlack::fadeTime)
+      .Field("blackTexture", &FadeToBlack::blackTexture)
+      .Field("alphaFadeValue", &FadeToBlack::alphaFadeValue);
+}
+
 }  // namespace
 
 void Register(engine::Registry& r) {
   RegisterServices(r);
   RegisterGameplay(r);
   RegisterVehiclesAndMissions(r);
+  RegisterCombat(r);
   RegisterHazards(r);
   RegisterMotion(r);
   RegisterFrontendAndAudio(r);
   RegisterRotatorsAndPointers(r);
+  RegisterEffects(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
   r.Behaviour<LockInApps>("LockInApps");

@@ -12,42 +12,29 @@
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other),
-      clip(other.clip),
-      volume(other.volume),
-      pitch(other.pitch),
-      loop(other.loop),
-      mute(other.mute),
-      playOnAwake(other.playOnAwake),
-      ignoreListenerPause(other.ignoreListenerPause),
-      ignoreListenerVolume(other.ignoreListenerVolume),
-      spatialBlend(other.spatialBlend),
-      outputAudioMixerGroup(other.outputAudioMixerGroup) {}
-
 AudioSource::~AudioSource() {
   Stop();
   Unregister();
 }
 
 void AudioSource::Register() {
-  if (registered_) return;
-  system_ = AudioSystem::Current();
-  if (system_) {
-    system_->Add(this);
-    registered_ = true;
+  if (live_.registered) return;
+  live_.system = AudioSystem::Current();
+  if (live_.system) {
+    live_.system->Add(this);
+    live_.registered = true;
   }
 }
 
 void AudioSource::Unregister() {
-  if (!registered_) return;
-  system_->Remove(this);
-  registered_ = false;
-  system_ = nullptr;
+  if (!live_.registered) return;
+  live_.system->Remove(this);
+  live_.registered = false;
+  live_.system = nullptr;
 }
 
 AudioBackend* AudioSource::backend() const {
-  return registered_ ? &system_->backend() : nullptr;
+  return live_.registered ? &live_.system->backend() : nullptr;
 }
 
 void AudioSource::OnEnable() {
@@ -69,11 +56,11 @@ VoiceParams AudioSource::ParamsFor(float volumeScale) const {
   float gain = std::clamp(volume, 0.0f, 1.0f) * std::max(0.0f, volumeScale);
   if (!ignoreListenerVolume) gain *= AudioListener::volume();
   gain *= outputAudioMixerGroup.gain();
-  if (mute || (system_ && system_->masterMute())) gain = 0;
+  if (mute || (live_.system && live_.system->masterMute())) gain = 0;
   p.gain = gain;
   p.pitch = pitch;
   p.loop = loop;
-  p.paused = paused_ || heldByListener() || pitch <= 0;
+  p.paused = live_.paused || heldByListener() || pitch <= 0;
   p.spatial = spatialBlend >= 0.5f;
   if (p.spatial && owner()) p.position = transform().position();
   return p;
@@ -86,48 +73,49 @@ void AudioSource::Play() {
     return;
   }
   if (!clip || clip->length() <= 0) return;
-  if (playing_ && paused_ && clip == playingClip_) {
+  if (live_.playing && live_.paused && clip == live_.playingClip) {
     UnPause();
     return;
   }
   StopMain();
-  playing_ = true;
-  paused_ = false;
-  time_ = 0;
-  fresh_ = true;
-  playingClip_ = clip;
-  sent_ = ParamsFor(1);
-  if (AudioBackend* b = backend()) voice_ = b->Start({clip, 0, false, 1, gameObject().name()}, sent_);
+  live_.playing = true;
+  live_.paused = false;
+  live_.time = 0;
+  live_.fresh = true;
+  live_.playingClip = clip;
+  live_.sent = ParamsFor(1);
+  if (AudioBackend* b = backend())
+    live_.voice = b->Start({clip, 0, false, 1, gameObject().name()}, live_.sent);
 }
 
 void AudioSource::Pause() {
-  if (!playing_ && oneShots_.empty()) return;
-  paused_ = true;
+  if (!live_.playing && live_.oneShots.empty()) return;
+  live_.paused = true;
   Sync();
 }
 
 void AudioSource::UnPause() {
-  if (!paused_) return;
-  paused_ = false;
+  if (!live_.paused) return;
+  live_.paused = false;
   Sync();
 }
 
 void AudioSource::StopMain() {
-  if (voice_)
-    if (AudioBackend* b = backend()) b->Stop(voice_);
-  voice_ = 0;
-  playing_ = false;
-  time_ = 0;
-  playingClip_.reset();
+  if (live_.voice)
+    if (AudioBackend* b = backend()) b->Stop(live_.voice);
+  live_.voice = 0;
+  live_.playing = false;
+  live_.time = 0;
+  live_.playingClip.reset();
 }
 
 void AudioSource::Stop() {
   StopMain();
   AudioBackend* b = backend();
-  for (auto& s : oneShots_)
+  for (auto& s : live_.oneShots)
     if (s.voice && b) b->Stop(s.voice);
-  oneShots_.clear();
-  paused_ = false;
+  live_.oneShots.clear();
+  live_.paused = false;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
@@ -147,44 +135,44 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
   s.sent.loop = false;
   if (AudioBackend* b = backend())
     s.voice = b->Start({s.clip, 0, true, volumeScale, gameObject().name()}, s.sent);
-  oneShots_.push_back(std::move(s));
+  live_.oneShots.push_back(std::move(s));
 }
 
 void AudioSource::SetTime(double seconds) {
-  if (!playingClip_ && !clip) return;
-  const double length = (playingClip_ ? playingClip_ : clip)->length();
-  time_ = std::clamp(seconds, 0.0, length);
-  if (voice_)
-    if (AudioBackend* b = backend()) b->Seek(voice_, time_);
+  if (!live_.playingClip && !clip) return;
+  const double length = (live_.playingClip ? live_.playingClip : clip)->length();
+  live_.time = std::clamp(seconds, 0.0, length);
+  if (live_.voice)
+    if (AudioBackend* b = backend()) b->Seek(live_.voice, live_.time);
 }
 
 void AudioSource::Advance(float realDelta) {
-  if (!playing_ && oneShots_.empty()) return;
-  if (paused_ || heldByListener() || pitch <= 0) return;
+  if (!live_.playing && live_.oneShots.empty()) return;
+  if (live_.paused || heldByListener() || pitch <= 0) return;
   const double step = static_cast<double>(realDelta) * pitch;
-  if (playing_ && fresh_) {
-    fresh_ = false;
-  } else if (playing_) {
-    time_ += step;
-    const double length = playingClip_->length();
-    if (time_ >= length) {
+  if (live_.playing && live_.fresh) {
+    live_.fresh = false;
+  } else if (live_.playing) {
+    live_.time += step;
+    const double length = live_.playingClip->length();
+    if (live_.time >= length) {
       if (loop)
-        time_ = std::fmod(time_, length);
+        live_.time = std::fmod(live_.time, length);
       else
         StopMain();
     }
   }
   AudioBackend* b = backend();
-  for (size_t i = 0; i < oneShots_.size();) {
-    OneShot& s = oneShots_[i];
+  for (size_t i = 0; i < live_.oneShots.size();) {
+    OneShot& s = live_.oneShots[i];
     if (s.fresh)
       s.fresh = false;
     else
       s.time += step;
     if (s.time >= s.clip->length()) {
       if (s.voice && b) b->Stop(s.voice);
-      oneShots_[i] = std::move(oneShots_.back());
-      oneShots_.pop_back();
+      live_.oneShots[i] = std::move(live_.oneShots.back());
+      live_.oneShots.pop_back();
       continue;
     }
     ++i;
@@ -192,17 +180,17 @@ void AudioSource::Advance(float realDelta) {
 }
 
 void AudioSource::Sync() {
-  if (playing_ && clip != playingClip_) StopMain();  // a new clip takes effect at the next Play
+  if (live_.playing && clip != live_.playingClip) StopMain();  // a new clip takes effect at the next Play
   AudioBackend* b = backend();
   if (!b) return;
-  if (voice_) {
+  if (live_.voice) {
     const VoiceParams p = ParamsFor(1);
-    if (!(p == sent_)) {
-      b->Update(voice_, p);
-      sent_ = p;
+    if (!(p == live_.sent)) {
+      b->Update(live_.voice, p);
+      live_.sent = p;
     }
   }
-  for (auto& s : oneShots_) {
+  for (auto& s : live_.oneShots) {
     if (!s.voice) continue;
     VoiceParams p = ParamsFor(s.volumeScale);
     p.loop = false;
@@ -215,13 +203,13 @@ void AudioSource::Sync() {
 
 void AudioSource::MoveVoices(AudioBackend& from, AudioBackend& to) {
   const std::string& label = gameObject().name();
-  if (voice_) from.Stop(voice_);
-  voice_ = 0;
-  if (playing_) {
-    sent_ = ParamsFor(1);
-    voice_ = to.Start({playingClip_, time_, false, 1, label}, sent_);
+  if (live_.voice) from.Stop(live_.voice);
+  live_.voice = 0;
+  if (live_.playing) {
+    live_.sent = ParamsFor(1);
+    live_.voice = to.Start({live_.playingClip, live_.time, false, 1, label}, live_.sent);
   }
-  for (auto& s : oneShots_) {
+  for (auto& s : live_.oneShots) {
     if (s.voice) from.Stop(s.voice);
     s.sent = ParamsFor(s.volumeScale);
     s.sent.loop = false;

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/ResetOnCopy.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ class AudioSource : public Behaviour {
 
   AudioSource() = default;
   /// Copies the settings only; the copy is not playing.
-  AudioSource(const AudioSource& other);
+  AudioSource(const AudioSource&) = default;
   ~AudioSource() override;
 
   void OnEnable() override;
@@ -49,19 +50,19 @@ class AudioSource : public Behaviour {
 
   /// The clip was started and has neither ended, nor been stopped or paused. The listener's pause holds a
   /// source without changing this.
-  bool isPlaying() const { return playing_ && !paused_; }
+  bool isPlaying() const { return live_.playing && !live_.paused; }
   /// Paused with Pause (and not resumed since).
-  bool isPaused() const { return playing_ && paused_; }
+  bool isPaused() const { return live_.playing && live_.paused; }
   /// Held by the listener's pause right now.
   bool heldByListener() const;
   /// Seconds into the clip.
-  double time() const { return time_; }
+  double time() const { return live_.time; }
   /// Moves to `seconds` into the clip (clamped to its length).
   void SetTime(double seconds);
   /// One-shots still sounding.
-  int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
+  int oneShotCount() const { return static_cast<int>(live_.oneShots.size()); }
   /// The backend voice of the clip, 0 when not playing (for tests and tools).
-  VoiceId voice() const { return voice_; }
+  VoiceId voice() const { return live_.voice; }
 
   /// The audio subsystem's per-frame step: advance by `realDelta` seconds and end what ran out.
   void Advance(float realDelta);
@@ -85,16 +86,20 @@ class AudioSource : public Behaviour {
   void Register();
   void Unregister();
 
-  AudioSystem* system_ = nullptr;
-  bool registered_ = false;
-  bool playing_ = false;
-  bool paused_ = false;
-  double time_ = 0;
-  bool fresh_ = false;  // started since the last Advance, which does not count it
-  std::shared_ptr<AudioClip> playingClip_;
-  VoiceId voice_ = 0;
-  VoiceParams sent_;
-  std::vector<OneShot> oneShots_;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    AudioSystem* system = nullptr;
+    bool registered = false;
+    bool playing = false;
+    bool paused = false;
+    double time = 0;
+    bool fresh = false;  // started since the last Advance, which does not count it
+    std::shared_ptr<AudioClip> playingClip;
+    VoiceId voice = 0;
+    VoiceParams sent;
+    std::vector<OneShot> oneShots;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

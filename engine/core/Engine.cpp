@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Debug.h"
@@ -35,6 +36,7 @@ Engine::Engine() {
         "instead of nesting one)");
   g_current = this;
   Time::Reset();
+  Random::InitState(Random::kDefaultSeed);
   active_ = std::make_unique<Scene>("", -1);
   active_->running_ = true;
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);

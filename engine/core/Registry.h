@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Value.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -100,7 +102,35 @@ void Finish(T& self, R&& result) {
 }
 }  // namespace detail
 
-/// Fluent registration of one type's fields and methods.
+/// Values that cannot refer to objects of a scene (numbers, texts, vectors, colours, assets): a copy needs no
+/// remap of them, and a property holding one is not set again while a copy is made.
+template <typename F, typename = void>
+struct PlainValue : std::bool_constant<std::is_arithmetic_v<F> || std::is_enum_v<F>> {};
+template <>
+struct PlainValue<std::string> : std::true_type {};
+template <>
+struct PlainValue<Vector2> : std::true_type {};
+template <>
+struct PlainValue<Vector3> : std::true_type {};
+template <>
+struct PlainValue<Vector4> : std::true_type {};
+template <>
+struct PlainValue<Quaternion> : std::true_type {};
+template <>
+struct PlainValue<Color> : std::true_type {};
+template <>
+struct PlainValue<Rect> : std::true_type {};
+template <typename A>
+struct PlainValue<std::shared_ptr<A>> : std::true_type {};
+template <typename A>
+struct PlainValue<std::vector<A>> : PlainValue<A> {};
+template <typename A, size_t N>
+struct PlainValue<std::array<A, N>> : PlainValue<A> {};
+
+/// Fluent registration of one type's fields and methods. A field is a member (`.Field("loop",
+/// &AudioSource::loop)`) or a pair of accessors (`.Property("mass", &Rigidbody::mass, &Rigidbody::SetMass)`);
+/// either may take a check that refuses a scene value with a message: `check(value)` or `check(component,
+/// value)` returning `std::optional<std::string>`, the reason when the value cannot be used.
 template <typename T>
 class TypeBuilder {
  public:
@@ -108,43 +138,59 @@ class TypeBuilder {
 
   template <typename C, typename F>
   TypeBuilder& Field(std::string name, F C::*member) {
+    return Field(std::move(name), member, NoCheck{});
+  }
+  template <typename C, typename F, typename Check>
+  TypeBuilder& Field(std::string name, F C::*member, Check check) {
     static_assert(std::is_base_of_v<C, T>);
     FieldInfo f;
     f.name = std::move(name);
-    f.read = [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
-      FieldCodec<F>::Read(j, static_cast<T&>(c).*member, ctx);
+    f.read = [member, check](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+      T& self = static_cast<T&>(c);
+      if constexpr (std::is_same_v<Check, NoCheck>) {
+        FieldCodec<F>::Read(j, self.*member, ctx);
+      } else {
+        F value{};
+        FieldCodec<F>::Read(j, value, ctx);
+        Refuse(check, self, value);
+        self.*member = std::move(value);
+      }
     };
     f.write = [member](const Component& c, FieldContext& ctx) {
       return FieldCodec<F>::Write(static_cast<const T&>(c).*member, ctx);
     };
-    f.remap = [member](Component& c, const ObjectRemap& m) {
-      FieldCodec<F>::Remap(static_cast<T&>(c).*member, m);
-    };
+    if constexpr (PlainValue<F>::value)
+      f.remap = [](Component&, const ObjectRemap&) {};
+    else
+      f.remap = [member](Component& c, const ObjectRemap& m) {
+        FieldCodec<F>::Remap(static_cast<T&>(c).*member, m);
+      };
     info_->fields.push_back(std::move(f));
     return *this;
   }
 
-  /// A field set through accessor functions (for values whose change has effects, such as `enabled`).
+  /// A field set through the type's own accessors (for values whose change has effects, such as `enabled`).
+  template <typename C, typename G, typename D, typename S, typename A>
+  TypeBuilder& Property(std::string name, G (C::*get)() const, S (D::*set)(A)) {
+    return Property(std::move(name), get, set, NoCheck{});
+  }
+  template <typename C, typename G, typename D, typename S, typename A, typename Check>
+  TypeBuilder& Property(std::string name, G (C::*get)() const, S (D::*set)(A), Check check) {
+    static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<D, T>);
+    using F = std::decay_t<G>;
+    return Accessors<F>(
+        std::move(name), [get](const T& c) -> F { return (c.*get)(); },
+        [set, check](T& c, const F& v) {
+          Refuse(check, c, v);
+          (c.*set)(v);
+        });
+  }
+
+  /// The same through functions, for a setter that does more than one accessor does.
   template <typename F>
   TypeBuilder& Property(std::string name, std::function<F(const T&)> get,
                         std::function<void(T&, const F&)> set) {
-    FieldInfo f;
-    f.name = std::move(name);
-    f.read = [set](Component& c, const nlohmann::json& j, FieldContext& ctx) {
-      F value = get_default<F>();
-      FieldCodec<F>::Read(j, value, ctx);
-      set(static_cast<T&>(c), value);
-    };
-    f.write = [get](const Component& c, FieldContext& ctx) {
-      return FieldCodec<F>::Write(get(static_cast<const T&>(c)), ctx);
-    };
-    f.remap = [get, set](Component& c, const ObjectRemap& m) {
-      F value = get(static_cast<T&>(c));
-      FieldCodec<F>::Remap(value, m);
-      set(static_cast<T&>(c), value);
-    };
-    info_->fields.push_back(std::move(f));
-    return *this;
+    return Accessors<F>(std::move(name), std::move(get), std::move(set));
   }
 
   template <typename C, typename R>
@@ -183,9 +229,42 @@ class TypeBuilder {
   TypeBuilder& Base();
 
  private:
-  template <typename F>
-  static F get_default() {
-    return F{};
+  struct NoCheck {};
+  template <typename Check, typename F>
+  static void Refuse(const Check& check, const T& self, const F& value) {
+    if constexpr (std::is_same_v<Check, NoCheck>) {
+      return;
+    } else {
+      std::optional<std::string> error;
+      if constexpr (std::is_invocable_v<const Check&, const T&, const F&>)
+        error = check(self, value);
+      else
+        error = check(value);
+      if (error) throw FieldError(*error);
+    }
+  }
+  template <typename F, typename Get, typename Set>
+  TypeBuilder& Accessors(std::string name, Get get, Set set) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.read = [set](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+      F value{};
+      FieldCodec<F>::Read(j, value, ctx);
+      set(static_cast<T&>(c), value);
+    };
+    f.write = [get](const Component& c, FieldContext& ctx) {
+      return FieldCodec<F>::Write(get(static_cast<const T&>(c)), ctx);
+    };
+    if constexpr (PlainValue<F>::value)
+      f.remap = [](Component&, const ObjectRemap&) {};
+    else
+      f.remap = [get, set](Component& c, const ObjectRemap& m) {
+        F value = get(static_cast<const T&>(c));
+        FieldCodec<F>::Remap(value, m);
+        set(static_cast<T&>(c), value);
+      };
+    info_->fields.push_back(std::move(f));
+    return *this;
   }
   TypeBuilder& Add(const std::string& name, int arity, std::function<void(Component&, const Value&)> call) {
     info_->methods[name] = MethodInfo{name, arity, std::move(call)};

@@ -20,24 +20,17 @@ physics_detail::PhysicsWorld* World(const physics_detail::ColliderRec* rec) {
 }
 }  // namespace
 
-Collider::Collider(const Collider& other)
-    : Behaviour(other),
-      shape_(other.shape_),
-      trigger_(other.trigger_),
-      friction_(other.friction_),
-      bounciness_(other.bounciness_) {}
-
 Collider::~Collider() {
-  if (rec_)
-    if (auto* w = World(rec_)) w->RemoveCollider(*this);
+  if (live_.rec)
+    if (auto* w = World(live_.rec)) w->RemoveCollider(*this);
 }
 
 void Collider::OnEnable() {
-  if (auto* w = World(rec_)) w->AddCollider(*this);
+  if (auto* w = World(live_.rec)) w->AddCollider(*this);
 }
 
 void Collider::OnDisable() {
-  if (auto* w = World(rec_)) w->RemoveCollider(*this);
+  if (auto* w = World(live_.rec)) w->RemoveCollider(*this);
 }
 
 void Collider::SetIsTrigger(bool value) {
@@ -67,12 +60,12 @@ void Collider::SetBounciness(float value) {
 }
 
 void Collider::ShapeChanged() {
-  if (rec_)
-    if (auto* w = World(rec_)) w->RebuildCollider(*this);
+  if (live_.rec)
+    if (auto* w = World(live_.rec)) w->RebuildCollider(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (rec_) return rec_->body ? rec_->body->rb : nullptr;
+  if (live_.rec) return live_.rec->body ? live_.rec->body->rb : nullptr;
   if (!owner()) return nullptr;
   return gameObject().GetComponentInParent<Rigidbody>();
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 
@@ -49,7 +50,7 @@ class Collider : public Behaviour {
 
  protected:
   explicit Collider(Shape shape) : shape_(shape) {}
-  Collider(const Collider& other);
+  Collider(const Collider&) = default;
   /// Tells the world the shape changed, so it is rebuilt before the next step or query.
   void ShapeChanged();
 
@@ -59,7 +60,11 @@ class Collider : public Behaviour {
   bool trigger_ = false;
   float friction_ = 0.6f;
   float bounciness_ = 0;
-  physics_detail::ColliderRec* rec_ = nullptr;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    physics_detail::ColliderRec* rec = nullptr;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

@@ -37,30 +37,17 @@ Vector3 Masked(const Vector3& v, RigidbodyConstraints c, bool linear) {
 
 }  // namespace
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Behaviour(other),
-      mass_(other.mass_),
-      drag_(other.drag_),
-      angularDrag_(other.angularDrag_),
-      useGravity_(other.useGravity_),
-      kinematic_(other.kinematic_),
-      constraints_(other.constraints_),
-      ccd_(other.ccd_),
-      maxAngularVelocity_(other.maxAngularVelocity_),
-      explicitCenterOfMass_(other.explicitCenterOfMass_),
-      centerOfMass_(other.centerOfMass_) {}
-
 Rigidbody::~Rigidbody() {
-  if (rec_)
-    if (auto* w = World(rec_)) w->RemoveBody(*this);
+  if (live_.rec)
+    if (auto* w = World(live_.rec)) w->RemoveBody(*this);
 }
 
 void Rigidbody::OnEnable() {
-  if (auto* w = World(rec_)) w->AddBody(*this);
+  if (auto* w = World(live_.rec)) w->AddBody(*this);
 }
 
 void Rigidbody::OnDisable() {
-  if (auto* w = World(rec_)) w->RemoveBody(*this);
+  if (auto* w = World(live_.rec)) w->RemoveBody(*this);
 }
 
 std::optional<std::string> Rigidbody::CheckMass(float value) {
@@ -98,7 +85,7 @@ void Rigidbody::SetMass(float value) {
   }
   if (value == mass_) return;
   mass_ = value;
-  if (rec_) World(rec_)->RefreshMass(*this);
+  if (live_.rec) World(live_.rec)->RefreshMass(*this);
 }
 
 void Rigidbody::SetDrag(float value) {
@@ -121,7 +108,7 @@ void Rigidbody::SetAngularDrag(float value) {
 void Rigidbody::SetUseGravity(bool value) {
   if (value == useGravity_) return;
   useGravity_ = value;
-  if (btRigidBody* b = Body(rec_); b && !kinematic_) b->activate(true);
+  if (btRigidBody* b = Body(live_.rec); b && !kinematic_) b->activate(true);
 }
 
 void Rigidbody::SetIsKinematic(bool value) {
@@ -133,24 +120,24 @@ void Rigidbody::SetIsKinematic(bool value) {
     }
   }
   kinematic_ = value;
-  initialVelocity_ = initialAngularVelocity_ = Vector3();
-  pendingAcceleration_ = pendingVelocityChange_ = pendingTorque_ = pendingTorqueImpulse_ =
-      pendingAngularAcceleration_ = pendingAngularVelocityChange_ = Vector3();
-  hasPending_ = false;
-  if (rec_) World(rec_)->SwitchMode(*this);
+  live_.initialVelocity = live_.initialAngularVelocity = Vector3();
+  live_.pendingAcceleration = live_.pendingVelocityChange = live_.pendingTorque = live_.pendingTorqueImpulse =
+      live_.pendingAngularAcceleration = live_.pendingAngularVelocityChange = Vector3();
+  live_.hasPending = false;
+  if (live_.rec) World(live_.rec)->SwitchMode(*this);
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints value) {
   constraints_ = value;
-  initialVelocity_ = Masked(initialVelocity_, value, true);
-  initialAngularVelocity_ = Masked(initialAngularVelocity_, value, false);
-  if (rec_) World(rec_)->RefreshConstraints(*this);
+  live_.initialVelocity = Masked(live_.initialVelocity, value, true);
+  live_.initialAngularVelocity = Masked(live_.initialAngularVelocity, value, false);
+  if (live_.rec) World(live_.rec)->RefreshConstraints(*this);
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
   if (mode == ccd_) return;
   ccd_ = mode;
-  if (rec_) World(rec_)->RefreshMass(*this);
+  if (live_.rec) World(live_.rec)->RefreshMass(*this);
 }
 
 void Rigidbody::SetMaxAngularVelocity(float value) {
@@ -163,35 +150,35 @@ void Rigidbody::SetMaxAngularVelocity(float value) {
 }
 
 Vector3 Rigidbody::velocity() const {
-  if (btRigidBody* b = Body(rec_)) return FromBt(b->getLinearVelocity());
-  return initialVelocity_;
+  if (btRigidBody* b = Body(live_.rec)) return FromBt(b->getLinearVelocity());
+  return live_.initialVelocity;
 }
 
 void Rigidbody::SetVelocity(const Vector3& v) {
   const Vector3 masked = Masked(v, constraints_, true);
-  if (btRigidBody* b = Body(rec_)) {
+  if (btRigidBody* b = Body(live_.rec)) {
     if (kinematic_) return;
     b->setLinearVelocity(ToBt(masked));
     if (masked.sqrMagnitude() > 0) b->activate(true);
     return;
   }
-  if (!kinematic_) initialVelocity_ = masked;
+  if (!kinematic_) live_.initialVelocity = masked;
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-  if (btRigidBody* b = Body(rec_)) return FromBt(b->getAngularVelocity());
-  return initialAngularVelocity_;
+  if (btRigidBody* b = Body(live_.rec)) return FromBt(b->getAngularVelocity());
+  return live_.initialAngularVelocity;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
   const Vector3 masked = Masked(w, constraints_, false);
-  if (btRigidBody* b = Body(rec_)) {
+  if (btRigidBody* b = Body(live_.rec)) {
     if (kinematic_) return;
     b->setAngularVelocity(ToBt(masked));
     if (masked.sqrMagnitude() > 0) b->activate(true);
     return;
   }
-  if (!kinematic_) initialAngularVelocity_ = masked;
+  if (!kinematic_) live_.initialAngularVelocity = masked;
 }
 
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
@@ -200,56 +187,56 @@ Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
 
 Vector3 Rigidbody::centerOfMass() const {
   if (explicitCenterOfMass_) return centerOfMass_;
-  return rec_ && rec_->body ? rec_->com : Vector3();
+  return live_.rec && live_.rec->body ? live_.rec->com : Vector3();
 }
 
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
   explicitCenterOfMass_ = true;
   centerOfMass_ = local;
-  if (rec_) World(rec_)->RefreshMass(*this);
+  if (live_.rec) World(live_.rec)->RefreshMass(*this);
 }
 
 void Rigidbody::ResetCenterOfMass() {
   explicitCenterOfMass_ = false;
-  if (rec_) World(rec_)->RefreshMass(*this);
+  if (live_.rec) World(live_.rec)->RefreshMass(*this);
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
-  if (btRigidBody* b = Body(rec_)) return FromBt(b->getWorldTransform().getOrigin());
+  if (btRigidBody* b = Body(live_.rec)) return FromBt(b->getWorldTransform().getOrigin());
   return position() + rotation() * centerOfMass();
 }
 
 Vector3 Rigidbody::inertiaTensor() const {
-  return rec_ ? FromBt(rec_->localInertia) : Vector3();
+  return live_.rec ? FromBt(live_.rec->localInertia) : Vector3();
 }
 
 Vector3 Rigidbody::position() const {
-  return movePosition_ ? *movePosition_ : transform().position();
+  return live_.movePosition ? *live_.movePosition : transform().position();
 }
 
 Quaternion Rigidbody::rotation() const {
-  return moveRotation_ ? *moveRotation_ : transform().rotation();
+  return live_.moveRotation ? *live_.moveRotation : transform().rotation();
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   if (kinematic_) return;
   switch (mode) {
     case ForceMode::Force:
-      pendingAcceleration_ += force / mass_;
+      live_.pendingAcceleration += force / mass_;
       break;
     case ForceMode::Acceleration:
-      pendingAcceleration_ += force;
+      live_.pendingAcceleration += force;
       break;
     case ForceMode::Impulse:
-      pendingVelocityChange_ += force / mass_;
+      live_.pendingVelocityChange += force / mass_;
       break;
     case ForceMode::VelocityChange:
-      pendingVelocityChange_ += force;
+      live_.pendingVelocityChange += force;
       break;
   }
-  hasPending_ = true;
-  wantsSleep_ = false;
-  if (btRigidBody* b = Body(rec_)) b->activate(true);
+  live_.hasPending = true;
+  live_.wantsSleep = false;
+  if (btRigidBody* b = Body(live_.rec)) b->activate(true);
 }
 
 void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
@@ -260,21 +247,21 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   if (kinematic_) return;
   switch (mode) {
     case ForceMode::Force:
-      pendingTorque_ += torque;
+      live_.pendingTorque += torque;
       break;
     case ForceMode::Acceleration:
-      pendingAngularAcceleration_ += torque;
+      live_.pendingAngularAcceleration += torque;
       break;
     case ForceMode::Impulse:
-      pendingTorqueImpulse_ += torque;
+      live_.pendingTorqueImpulse += torque;
       break;
     case ForceMode::VelocityChange:
-      pendingAngularVelocityChange_ += torque;
+      live_.pendingAngularVelocityChange += torque;
       break;
   }
-  hasPending_ = true;
-  wantsSleep_ = false;
-  if (btRigidBody* b = Body(rec_)) b->activate(true);
+  live_.hasPending = true;
+  live_.wantsSleep = false;
+  if (btRigidBody* b = Body(live_.rec)) b->activate(true);
 }
 
 void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
@@ -288,17 +275,17 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 }
 
 void Rigidbody::MovePosition(const Vector3& position) {
-  movePosition_ = position;
+  live_.movePosition = position;
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
-  moveRotation_ = rotation;
+  live_.moveRotation = rotation;
 }
 
 void Rigidbody::Sleep() {
-  btRigidBody* b = Body(rec_);
+  btRigidBody* b = Body(live_.rec);
   if (!b) {
-    wantsSleep_ = true;
+    live_.wantsSleep = true;
     return;
   }
   if (kinematic_) return;
@@ -308,17 +295,17 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
-  wantsSleep_ = false;
-  if (btRigidBody* b = Body(rec_); b && !kinematic_) b->activate(true);
+  live_.wantsSleep = false;
+  if (btRigidBody* b = Body(live_.rec); b && !kinematic_) b->activate(true);
 }
 
 bool Rigidbody::IsSleeping() const {
-  if (btRigidBody* b = Body(rec_)) return b->getActivationState() == ISLAND_SLEEPING;
-  return wantsSleep_;
+  if (btRigidBody* b = Body(live_.rec)) return b->getActivationState() == ISLAND_SLEEPING;
+  return live_.wantsSleep;
 }
 
 float Rigidbody::submergedFraction() const {
-  return rec_ ? rec_->submerged : 0.0f;
+  return live_.rec ? live_.rec->submerged : 0.0f;
 }
 
 }  // namespace engine

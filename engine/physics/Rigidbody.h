@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -63,7 +64,7 @@ class Rigidbody : public Behaviour {
  public:
   Rigidbody() = default;
   /// Copies settings only; the copy gets its own body, at rest, when its object becomes active.
-  Rigidbody(const Rigidbody& other);
+  Rigidbody(const Rigidbody&) = default;
   ~Rigidbody() override;
 
   float mass() const { return mass_; }
@@ -161,23 +162,26 @@ class Rigidbody : public Behaviour {
   bool explicitCenterOfMass_ = false;
   Vector3 centerOfMass_;
 
-  // Velocity set while there is no body yet; used when it appears.
-  Vector3 initialVelocity_;
-  Vector3 initialAngularVelocity_;
-  // What the next fixed step adds: accelerations (times dt) and velocity changes (at once), linear and
-  // angular; torques are kept apart because they go through the inertia tensor.
-  Vector3 pendingAcceleration_;
-  Vector3 pendingVelocityChange_;
-  Vector3 pendingTorque_;
-  Vector3 pendingTorqueImpulse_;
-  Vector3 pendingAngularAcceleration_;
-  Vector3 pendingAngularVelocityChange_;
-  bool hasPending_ = false;
-  std::optional<Vector3> movePosition_;
-  std::optional<Quaternion> moveRotation_;
-  bool wantsSleep_ = false;
-
-  physics_detail::BodyRec* rec_ = nullptr;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    // Velocity set while there is no body yet; used when it appears.
+    Vector3 initialVelocity;
+    Vector3 initialAngularVelocity;
+    // What the next fixed step adds: accelerations (times dt) and velocity changes (at once), linear and
+    // angular; torques are kept apart because they go through the inertia tensor.
+    Vector3 pendingAcceleration;
+    Vector3 pendingVelocityChange;
+    Vector3 pendingTorque;
+    Vector3 pendingTorqueImpulse;
+    Vector3 pendingAngularAcceleration;
+    Vector3 pendingAngularVelocityChange;
+    bool hasPending = false;
+    std::optional<Vector3> movePosition;
+    std::optional<Quaternion> moveRotation;
+    bool wantsSleep = false;
+    physics_detail::BodyRec* rec = nullptr;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

@@ -16,20 +16,20 @@ std::optional<std::string> WaterVolume::CheckPositive(const char* field, float v
 }
 
 WaterVolume::~WaterVolume() {
-  if (registeredIn_) registeredIn_->RemoveWater(*this);
+  if (live_.registeredIn) live_.registeredIn->RemoveWater(*this);
 }
 
 void WaterVolume::OnEnable() {
   if (PhysicsSystem* s = PhysicsSystem::Current()) {
     s->world().AddWater(*this);
-    registeredIn_ = &s->world();
+    live_.registeredIn = &s->world();
   }
 }
 
 void WaterVolume::OnDisable() {
-  if (!registeredIn_) return;
-  registeredIn_->RemoveWater(*this);
-  registeredIn_ = nullptr;
+  if (!live_.registeredIn) return;
+  live_.registeredIn->RemoveWater(*this);
+  live_.registeredIn = nullptr;
 }
 
 void WaterVolume::SetSize(const Vector3& value) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -64,7 +65,11 @@ class WaterVolume : public Behaviour {
   float density_ = 1000;
   float linearDrag_ = 1;
   float angularDrag_ = 1;
-  physics_detail::PhysicsWorld* registeredIn_ = nullptr;  // the world that floats bodies in it
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    physics_detail::PhysicsWorld* registeredIn = nullptr;  // the world that floats bodies in it
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

@@ -100,6 +100,9 @@ NetworkReachability Application::internetReachability() {
 void Application::SetOffline(bool offline) {
   State().offline = offline;
 }
+bool Application::offline() {
+  return State().offline;
+}
 
 bool Application::IsOpenableURL(std::string_view url) {
   std::string_view rest;

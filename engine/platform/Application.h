@@ -26,6 +26,8 @@ class Application {
   static NetworkReachability internetReachability();
   /// Forces NotReachable (the player's --offline switch) or lifts that.
   static void SetOffline(bool offline);
+  /// Whether that switch is on.
+  static bool offline();
 
   /// Opens an http or https address in the desktop's browser with `xdg-open`, run directly (no shell).
   /// Anything else (another scheme, spaces, quotes, shell metacharacters) is refused with a warning. Headless

@@ -15,23 +15,13 @@ constexpr float kMinLoopLength = 1e-4f;
 constexpr int kMaxPassesPerStep = 1000;
 }  // namespace
 
-Animation::Animation(const Animation& other)
-    : Behaviour(other),
-      playAutomatically(other.playAutomatically),
-      wrapMode(other.wrapMode),
-      clips_(other.clips_),
-      clipNames_(other.clipNames_),
-      defaultClip_(other.defaultClip_) {
-  RebuildStates();
-}
-
 Animation::~Animation() {
-  if (listed_) RenderWorld::animations().Remove(this);
+  if (live_.listed) RenderWorld::animations().Remove(this);
 }
 
 void Animation::OnEnable() {
-  if (!listed_) RenderWorld::animations().Add(this);
-  listed_ = true;
+  if (!live_.listed) RenderWorld::animations().Add(this);
+  live_.listed = true;
   if (playAutomatically && DefaultState()) {
     Stop();
     Play();
@@ -39,8 +29,8 @@ void Animation::OnEnable() {
 }
 
 void Animation::OnDisable() {
-  if (listed_) RenderWorld::animations().Remove(this);
-  listed_ = false;
+  if (live_.listed) RenderWorld::animations().Remove(this);
+  live_.listed = false;
 }
 
 void Animation::SetClips(std::vector<std::shared_ptr<const AnimationClip>> clips) {
@@ -67,11 +57,15 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string n
   RebuildStates();
 }
 
+Animation::States::States(const States& other) : std::vector<std::unique_ptr<AnimationState>>() {
+  for (const auto& s : other) push_back(std::make_unique<AnimationState>(s->name(), s->sharedClip()));
+}
+
 void Animation::RebuildStates() {
   states_.clear();
   for (size_t i = 0; i < clips_.size(); ++i)
     states_.push_back(std::make_unique<AnimationState>(clipNames_[i], clips_[i]));
-  ++serial_;
+  ++live_.serial;
 }
 
 AnimationState* Animation::GetState(std::string_view name) {
@@ -82,12 +76,12 @@ AnimationState* Animation::GetState(std::string_view name) {
 
 AnimationState& Animation::operator[](std::string_view name) {
   if (AnimationState* s = GetState(name)) return *s;
-  if (std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
-    warned_.emplace_back(name);
+  if (std::find(live_.warned.begin(), live_.warned.end(), name) == live_.warned.end()) {
+    live_.warned.emplace_back(name);
     Debug::LogWarning("Animation on '{}': no clip named '{}'", gameObject().name(), name);
   }
-  if (!spare_) spare_ = std::make_unique<AnimationState>(std::string(name), nullptr);
-  return *spare_;
+  if (!live_.spare) live_.spare = std::make_unique<AnimationState>(std::string(name), nullptr);
+  return *live_.spare;
 }
 
 AnimationState* Animation::DefaultState() const {
@@ -107,8 +101,8 @@ bool Animation::Play(std::string_view name) {
   AnimationState* s = name.empty() ? DefaultState() : GetState(name);
   if (!s) {
     const std::string key = name.empty() ? std::string("(default)") : std::string(name);
-    if (std::find(warned_.begin(), warned_.end(), key) == warned_.end()) {
-      warned_.push_back(key);
+    if (std::find(live_.warned.begin(), live_.warned.end(), key) == live_.warned.end()) {
+      live_.warned.push_back(key);
       Debug::LogWarning("Animation on '{}': no clip named '{}' to play", owner() ? gameObject().name() : "",
                         key);
     }
@@ -125,7 +119,7 @@ bool Animation::Play(std::string_view name) {
     s->time = 0;
     Bind(*s);
   }
-  ++serial_;
+  ++live_.serial;
   return true;
 }
 
@@ -135,7 +129,7 @@ void Animation::Stop() {
     s->fresh_ = false;
     s->time = 0;
   }
-  ++serial_;
+  ++live_.serial;
 }
 
 void Animation::Stop(std::string_view name) {
@@ -143,7 +137,7 @@ void Animation::Stop(std::string_view name) {
     s->playing_ = false;
     s->fresh_ = false;
     s->time = 0;
-    ++serial_;
+    ++live_.serial;
   }
 }
 
@@ -152,14 +146,14 @@ void Animation::Rewind() {
     s->time = 0;
     s->fresh_ = s->playing_;
   }
-  ++serial_;
+  ++live_.serial;
 }
 
 void Animation::Rewind(std::string_view name) {
   if (AnimationState* s = GetState(name)) {
     s->time = 0;
     s->fresh_ = s->playing_;
-    ++serial_;
+    ++live_.serial;
   }
 }
 
@@ -205,13 +199,13 @@ void Animation::Bind(AnimationState& s) {
 
 void Animation::Step(float deltaTime) {
   Ref<Animation> self(this);
-  const uint64_t serial = serial_;
+  const uint64_t serial = live_.serial;
   for (size_t i = 0; i < states_.size(); ++i) {
     AnimationState& s = *states_[i];
     if (!s.playing_) continue;
     Advance(s, deltaTime);
     // An event may have played another clip, stopped this one or destroyed the component: this step ends.
-    if (!self || serial_ != serial) return;
+    if (!self || live_.serial != serial) return;
   }
 }
 
@@ -226,12 +220,12 @@ void Animation::Advance(AnimationState& s, float dt) {
   const double from = s.time;
   double to = from + static_cast<double>(dt) * s.speed;
   if (bounded) to = std::clamp(to, 0.0, len);
-  const uint64_t serial = serial_;
+  const uint64_t serial = live_.serial;
   FireEvents(s, from, to, includeStart, bounded);
-  if (!self || serial_ != serial) return;
+  if (!self || live_.serial != serial) return;
   s.time = static_cast<float>(to);
   Apply(s, ClipTime(s, to));
-  if (!self || serial_ != serial) return;
+  if (!self || live_.serial != serial) return;
   const bool atEnd = (s.speed > 0 && to >= len) || (s.speed < 0 && to <= 0);
   if (w == WrapMode::Once && atEnd) {
     s.playing_ = false;
@@ -250,11 +244,11 @@ void Animation::FireEvents(AnimationState& s, double from, double to, bool inclu
     return (u < from || (includeStart && u == from)) && u >= to;
   };
   Ref<Animation> self(this);
-  const uint64_t serial = serial_;
+  const uint64_t serial = live_.serial;
   auto fire = [&](const AnimationEvent& e, double u) {
     s.time = static_cast<float>(u);
     SendMessage(&gameObject(), e.functionName, e.arg);
-    return self && serial_ == serial;
+    return self && live_.serial == serial;
   };
   const int n = static_cast<int>(events.size());
   if (bounded) {

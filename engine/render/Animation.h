@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/AnimationState.h"
 
@@ -19,7 +20,7 @@ class Animation : public Behaviour {
  public:
   Animation() = default;
   /// Copies the clips and settings; the copy's playback starts stopped.
-  Animation(const Animation& other);
+  Animation(const Animation&) = default;
   ~Animation() override;
 
   void OnEnable() override;
@@ -81,11 +82,21 @@ class Animation : public Behaviour {
   std::vector<std::shared_ptr<const AnimationClip>> clips_;
   std::vector<std::string> clipNames_;
   std::string defaultClip_;
-  std::vector<std::unique_ptr<AnimationState>> states_;
-  std::unique_ptr<AnimationState> spare_;
-  std::vector<std::string> warned_;
-  uint64_t serial_ = 0;  // changes at every Play, Stop and Rewind, so an event's effects can be noticed
-  bool listed_ = false;
+  // One playback state per clip. A copy has its own state for each clip, stopped at the start.
+  struct States : std::vector<std::unique_ptr<AnimationState>> {
+    States() = default;
+    States(const States& other);
+    States& operator=(const States&) = delete;
+  };
+  States states_;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    std::unique_ptr<AnimationState> spare;
+    std::vector<std::string> warned;
+    uint64_t serial = 0;  // changes at every Play, Stop and Rewind, so an event's effects can be noticed
+    bool listed = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

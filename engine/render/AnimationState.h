@@ -21,6 +21,7 @@ class AnimationState {
 
   const std::string& name() const { return name_; }
   const AnimationClip* clip() const { return clip_.get(); }
+  const std::shared_ptr<const AnimationClip>& sharedClip() const { return clip_; }
   float length() const { return clip_ ? clip_->length : 0.0f; }
   /// Playing: advanced by its Animation every frame.
   bool enabled() const { return playing_; }

@@ -41,7 +41,7 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 void Animator::Awake() {
-  if (state_.empty()) state_ = defaultState;
+  if (live_.state.empty()) live_.state = defaultState;
 }
 
 AnimatorParameter* Animator::Find(int id, AnimatorParameterType type, std::string_view name) const {
@@ -51,16 +51,16 @@ AnimatorParameter* Animator::Find(int id, AnimatorParameterType type, std::strin
   for (const AnimatorParameter& p : parameters)
     if (p.name == wanted) {
       if (p.type == type) return const_cast<AnimatorParameter*>(&p);
-      if (std::find(warned_.begin(), warned_.end(), wanted) == warned_.end()) {
-        warned_.push_back(wanted);
+      if (std::find(live_.warned.begin(), live_.warned.end(), wanted) == live_.warned.end()) {
+        live_.warned.push_back(wanted);
         Debug::LogWarning("Animator on '{}': parameter '{}' is a {}, not a {}",
                           owner() ? gameObject().name() : "", wanted, TypeText(p.type), TypeText(type));
       }
       return nullptr;
     }
   const std::string key(name.empty() ? std::string_view(wanted) : name);
-  if (std::find(warned_.begin(), warned_.end(), key) == warned_.end()) {
-    warned_.push_back(key);
+  if (std::find(live_.warned.begin(), live_.warned.end(), key) == live_.warned.end()) {
+    live_.warned.push_back(key);
     Debug::LogWarning("Animator on '{}': no parameter named '{}'", owner() ? gameObject().name() : "", key);
   }
   return nullptr;
@@ -126,7 +126,7 @@ void Animator::AddParameter(std::string name, AnimatorParameterType type, float 
 }
 
 void Animator::Play(std::string_view stateName) {
-  state_ = std::string(stateName);
+  live_.state = std::string(stateName);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"  // FieldCodec.h needs GameObject complete
+#include "engine/core/ResetOnCopy.h"
 
 namespace engine {
 
@@ -64,13 +65,17 @@ class Animator : public Behaviour {
 
   /// Goes to the state of that name.
   void Play(std::string_view stateName);
-  const std::string& currentState() const { return state_; }
-  bool IsInState(std::string_view stateName) const { return state_ == stateName; }
+  const std::string& currentState() const { return live_.state; }
+  bool IsInState(std::string_view stateName) const { return live_.state == stateName; }
 
  private:
   AnimatorParameter* Find(int id, AnimatorParameterType type, std::string_view nameForMessage) const;
-  std::string state_;
-  mutable std::vector<std::string> warned_;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    std::string state;
+    mutable std::vector<std::string> warned;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

@@ -10,32 +10,18 @@
 
 namespace engine {
 
-Camera::Camera(const Camera& other)
-    : Behaviour(other),
-      orthographic(other.orthographic),
-      fieldOfView(other.fieldOfView),
-      orthographicSize(other.orthographicSize),
-      nearClipPlane(other.nearClipPlane),
-      farClipPlane(other.farClipPlane),
-      depth(other.depth),
-      cullingMask(other.cullingMask),
-      clearFlags(other.clearFlags),
-      backgroundColor(other.backgroundColor),
-      rect(other.rect),
-      targetTexture(other.targetTexture) {}
-
 Camera::~Camera() {
-  if (listed_) RenderWorld::cameras().Remove(this);
+  if (live_.listed) RenderWorld::cameras().Remove(this);
 }
 
 void Camera::OnEnable() {
-  if (!listed_) RenderWorld::cameras().Add(this);
-  listed_ = true;
+  if (!live_.listed) RenderWorld::cameras().Add(this);
+  live_.listed = true;
 }
 
 void Camera::OnDisable() {
-  if (listed_) RenderWorld::cameras().Remove(this);
-  listed_ = false;
+  if (live_.listed) RenderWorld::cameras().Remove(this);
+  live_.listed = false;
 }
 
 const std::vector<Camera*>& Camera::allCameras() {

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"  // FieldCodec.h needs GameObject complete
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
@@ -36,7 +37,7 @@ class Camera : public Behaviour {
  public:
   Camera() = default;
   /// Copies the settings; the copy draws once its object is enabled.
-  Camera(const Camera& other);
+  Camera(const Camera&) = default;
   ~Camera() override;
 
   void OnEnable() override;
@@ -86,7 +87,11 @@ class Camera : public Behaviour {
   Ray ViewportPointToRay(const Vector3& viewport) const;
 
  private:
-  bool listed_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    bool listed = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

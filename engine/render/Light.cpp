@@ -4,28 +4,18 @@
 
 namespace engine {
 
-Light::Light(const Light& other)
-    : Behaviour(other),
-      type(other.type),
-      color(other.color),
-      intensity(other.intensity),
-      range(other.range),
-      spotAngle(other.spotAngle),
-      shadows(other.shadows),
-      cullingMask(other.cullingMask) {}
-
 Light::~Light() {
-  if (listed_) RenderWorld::lights().Remove(this);
+  if (live_.listed) RenderWorld::lights().Remove(this);
 }
 
 void Light::OnEnable() {
-  if (!listed_) RenderWorld::lights().Add(this);
-  listed_ = true;
+  if (!live_.listed) RenderWorld::lights().Add(this);
+  live_.listed = true;
 }
 
 void Light::OnDisable() {
-  if (listed_) RenderWorld::lights().Remove(this);
-  listed_ = false;
+  if (live_.listed) RenderWorld::lights().Remove(this);
+  live_.listed = false;
 }
 
 }  // namespace engine

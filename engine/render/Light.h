@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"  // FieldCodec.h needs GameObject complete
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ struct EnumNames<LightShadows> {
 class Light : public Behaviour {
  public:
   Light() = default;
-  Light(const Light& other);
+  Light(const Light&) = default;
   ~Light() override;
 
   void OnEnable() override;
@@ -46,7 +47,11 @@ class Light : public Behaviour {
   int cullingMask = -1;
 
  private:
-  bool listed_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    bool listed = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

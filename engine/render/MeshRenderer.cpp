@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 
 namespace engine {
@@ -8,6 +9,15 @@ namespace engine {
 std::shared_ptr<Mesh> MeshRenderer::drawnMesh() const {
   const MeshFilter* f = GetComponent<MeshFilter>();
   return f ? f->mesh : nullptr;
+}
+
+Color MeshRenderer::tweenColor() const {
+  const auto& m = sharedMaterial();
+  return m ? m->color() : Color::white();
+}
+
+void MeshRenderer::SetTweenColor(const Color& c) {
+  if (Material* m = material()) m->SetColor(c);
 }
 
 }  // namespace engine

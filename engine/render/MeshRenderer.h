@@ -1,13 +1,20 @@
 #pragma once
+#include "engine/core/ColorTarget.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-/// Draws the mesh of the object's MeshFilter with its materials.
-class MeshRenderer : public Renderer {
+/// Draws the mesh of the object's MeshFilter with its materials. A colour tween drives the colour of its
+/// own copy of the first material, so renderers sharing the material keep theirs.
+class MeshRenderer : public Renderer, public ColorTarget {
  public:
   /// The MeshFilter's mesh; null when the object has no filter or the filter no mesh.
   std::shared_ptr<Mesh> drawnMesh() const override;
+
+  /// The first material's colour (white with none).
+  Color tweenColor() const override;
+  /// Gives the renderer its own copy of the first material and colours it; nothing without a material.
+  void SetTweenColor(const Color& c) override;
 };
 
 }  // namespace engine

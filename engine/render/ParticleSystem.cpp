@@ -17,77 +17,61 @@ constexpr float kGravity = 9.81f;
 constexpr double kCountMargin = 1e-6;
 }  // namespace
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Behaviour(other),
-      playOnAwake(other.playOnAwake),
-      loop(other.loop),
-      duration(other.duration),
-      startLifetime(other.startLifetime),
-      startSpeed(other.startSpeed),
-      startSize(other.startSize),
-      startColor(other.startColor),
-      rateOverTime(other.rateOverTime),
-      maxParticles(other.maxParticles),
-      shapeAngle(other.shapeAngle),
-      gravityModifier(other.gravityModifier),
-      useUnscaledTime(other.useUnscaledTime),
-      randomSeed(other.randomSeed) {}
-
 ParticleSystem::~ParticleSystem() {
-  if (listed_) RenderWorld::particleSystems().Remove(this);
+  if (live_.listed) RenderWorld::particleSystems().Remove(this);
 }
 
 void ParticleSystem::OnEnable() {
-  if (!listed_) RenderWorld::particleSystems().Add(this);
-  listed_ = true;
-  if (playOnAwake && !playing_) Play();
+  if (!live_.listed) RenderWorld::particleSystems().Add(this);
+  live_.listed = true;
+  if (playOnAwake && !live_.playing) Play();
 }
 
 void ParticleSystem::OnDisable() {
-  if (listed_) RenderWorld::particleSystems().Remove(this);
-  listed_ = false;
+  if (live_.listed) RenderWorld::particleSystems().Remove(this);
+  live_.listed = false;
 }
 
 void ParticleSystem::Play() {
-  if (playing_ && paused_) {
-    paused_ = false;
+  if (live_.playing && live_.paused) {
+    live_.paused = false;
     return;
   }
-  if (playing_) return;
-  playing_ = true;
-  paused_ = false;
-  emitting_ = true;
-  time_ = 0;
-  emitted_ = 0;
-  rng_ = randomSeed ? static_cast<uint32_t>(randomSeed) : 0x9e3779b9u;
-  particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
+  if (live_.playing) return;
+  live_.playing = true;
+  live_.paused = false;
+  live_.emitting = true;
+  live_.time = 0;
+  live_.emitted = 0;
+  live_.rng = randomSeed ? static_cast<uint32_t>(randomSeed) : 0x9e3779b9u;
+  live_.particles.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
 }
 
 void ParticleSystem::Stop(bool clear) {
-  playing_ = false;
-  paused_ = false;
-  emitting_ = false;
+  live_.playing = false;
+  live_.paused = false;
+  live_.emitting = false;
   if (clear) Clear();
 }
 
 void ParticleSystem::Pause() {
-  if (playing_) paused_ = true;
+  if (live_.playing) live_.paused = true;
 }
 
 void ParticleSystem::Clear() {
-  particles_.clear();
+  live_.particles.clear();
 }
 
 float ParticleSystem::Random01() {
   // xorshift32: tiny, and the same sequence on every platform (the standard distributions are not).
-  rng_ ^= rng_ << 13;
-  rng_ ^= rng_ >> 17;
-  rng_ ^= rng_ << 5;
-  return static_cast<float>(rng_ >> 8) / static_cast<float>(1u << 24);
+  live_.rng ^= live_.rng << 13;
+  live_.rng ^= live_.rng >> 17;
+  live_.rng ^= live_.rng << 5;
+  return static_cast<float>(live_.rng >> 8) / static_cast<float>(1u << 24);
 }
 
 void ParticleSystem::EmitOne() {
-  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  if (static_cast<int>(live_.particles.size()) >= maxParticles) return;
   const Transform& t = transform();
   // A direction inside the cone, uniform over its cap.
   const float cosMax = std::cos(std::clamp(shapeAngle, 0.0f, 180.0f) * Mathf::Deg2Rad);
@@ -96,7 +80,8 @@ void ParticleSystem::EmitOne() {
   const float phi = Random01() * 2.0f * Mathf::PI;
   const Vector3 local(sinA * std::cos(phi), sinA * std::sin(phi), cosA);
   const Vector3 dir = t.rotation() * local;
-  particles_.push_back(Particle{t.position(), dir * startSpeed, startSize, startColor, 0, startLifetime});
+  live_.particles.push_back(
+      Particle{t.position(), dir * startSpeed, startSize, startColor, 0, startLifetime});
 }
 
 void ParticleSystem::Emit(int count) {
@@ -104,41 +89,41 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-  if (paused_ || dt <= 0) return;
+  if (live_.paused || dt <= 0) return;
   const Vector3 gravity(0, -kGravity * gravityModifier, 0);
-  for (size_t i = 0; i < particles_.size();) {
-    Particle& p = particles_[i];
+  for (size_t i = 0; i < live_.particles.size();) {
+    Particle& p = live_.particles[i];
     p.age += dt;
     if (p.age >= p.lifetime) {
-      p = particles_.back();
-      particles_.pop_back();
+      p = live_.particles.back();
+      live_.particles.pop_back();
       continue;
     }
     p.velocity += gravity * dt;
     p.position += p.velocity * dt;
     ++i;
   }
-  if (!playing_) return;
-  if (!emitting_) {
+  if (!live_.playing) return;
+  if (!live_.emitting) {
     // A finished cycle of a system that does not loop plays on until its last particle is gone.
-    if (particles_.empty()) playing_ = false;
+    if (live_.particles.empty()) live_.playing = false;
     return;
   }
   double step = dt;
   const double cycle = std::max(duration, 1e-4f);
   while (step > 0) {
-    const double part = std::min(step, std::max(cycle - time_, 0.0));
-    time_ += part;
+    const double part = std::min(step, std::max(cycle - live_.time, 0.0));
+    live_.time += part;
     step -= part;
-    const double due = std::floor(time_ * rateOverTime + kCountMargin);
-    for (; emitted_ < due; emitted_ += 1) EmitOne();
-    if (time_ + 1e-9 < cycle) break;
+    const double due = std::floor(live_.time * rateOverTime + kCountMargin);
+    for (; live_.emitted < due; live_.emitted += 1) EmitOne();
+    if (live_.time + 1e-9 < cycle) break;
     if (!loop) {
-      emitting_ = false;
+      live_.emitting = false;
       return;
     }
-    time_ = 0;
-    emitted_ = 0;
+    live_.time = 0;
+    live_.emitted = 0;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -24,7 +25,7 @@ class ParticleSystem : public Behaviour {
 
   ParticleSystem() = default;
   /// Copies the settings; the copy starts with no particles and plays on its own OnEnable.
-  ParticleSystem(const ParticleSystem& other);
+  ParticleSystem(const ParticleSystem&) = default;
   ~ParticleSystem() override;
 
   void OnEnable() override;
@@ -55,15 +56,15 @@ class ParticleSystem : public Behaviour {
   /// Emits `count` particles now (up to maxParticles), whether playing or not.
   void Emit(int count);
 
-  bool isPlaying() const { return playing_ && !paused_; }
-  bool isPaused() const { return paused_; }
-  bool isEmitting() const { return playing_ && !paused_ && emitting_; }
+  bool isPlaying() const { return live_.playing && !live_.paused; }
+  bool isPaused() const { return live_.paused; }
+  bool isEmitting() const { return live_.playing && !live_.paused && live_.emitting; }
   /// Playing, or with particles still alive.
-  bool IsAlive() const { return playing_ || !particles_.empty(); }
-  int particleCount() const { return static_cast<int>(particles_.size()); }
+  bool IsAlive() const { return live_.playing || !live_.particles.empty(); }
+  int particleCount() const { return static_cast<int>(live_.particles.size()); }
   /// Seconds into the current cycle.
-  float time() const { return static_cast<float>(time_); }
-  const std::vector<Particle>& particles() const { return particles_; }
+  float time() const { return static_cast<float>(live_.time); }
+  const std::vector<Particle>& particles() const { return live_.particles; }
 
   /// Advances by `dt` seconds: ages and moves particles, removes dead ones, emits new ones. Called by the
   /// animation subsystem for enabled systems on active objects.
@@ -72,14 +73,18 @@ class ParticleSystem : public Behaviour {
  private:
   float Random01();
   void EmitOne();
-  std::vector<Particle> particles_;
-  double time_ = 0;
-  double emitted_ = 0;  // particles emitted this cycle by the rate, as a count of rate x time
-  bool playing_ = false;
-  bool paused_ = false;
-  bool emitting_ = false;
-  bool listed_ = false;
-  uint32_t rng_ = 1;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    std::vector<Particle> particles;
+    double time = 0;
+    double emitted = 0;  // particles emitted this cycle by the rate, as a count of rate x time
+    bool playing = false;
+    bool paused = false;
+    bool emitting = false;
+    bool listed = false;
+    uint32_t rng = 1;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

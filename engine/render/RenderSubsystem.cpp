@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GUI.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
@@ -128,6 +129,7 @@ void RenderSubsystem::OnRender() {
 
 void RenderSubsystem::OnEndOfFrame() {
   backend_->EndFrame();
+  GUI::Clear();
 }
 
 }  // namespace engine

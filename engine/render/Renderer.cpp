@@ -5,35 +5,33 @@
 
 namespace engine {
 
-Renderer::Renderer(const Renderer& other)
-    : Behaviour(other),
-      sortingOrder(other.sortingOrder),
-      castShadows(other.castShadows),
-      receiveShadows(other.receiveShadows),
-      materials_(other.materials_),
-      own_(other.materials_.size(), 0) {}
-
 Renderer::~Renderer() {
-  if (listed_) RenderWorld::renderers().Remove(this);
+  if (live_.listed) RenderWorld::renderers().Remove(this);
 }
 
 void Renderer::OnEnable() {
-  if (!listed_) RenderWorld::renderers().Add(this);
-  listed_ = true;
+  if (!live_.listed) RenderWorld::renderers().Add(this);
+  live_.listed = true;
 }
 
 void Renderer::OnDisable() {
-  if (listed_) RenderWorld::renderers().Remove(this);
-  listed_ = false;
+  if (live_.listed) RenderWorld::renderers().Remove(this);
+  live_.listed = false;
+}
+
+std::vector<char>& Renderer::Owned() {
+  // A copy starts with none of its own: it shares its original's materials until it changes one.
+  live_.own.resize(materials_.size(), 0);
+  return live_.own;
 }
 
 void Renderer::MakeOwn(size_t slot) {
-  if (own_[slot] || !materials_[slot]) return;
+  if (Owned()[slot] || !materials_[slot]) return;
   auto copy = std::make_shared<Material>(*materials_[slot]);
   copy->SetName(materials_[slot]->name() + " (Instance)");
   copy->SetAssetPath({});
   materials_[slot] = std::move(copy);
-  own_[slot] = 1;
+  Owned()[slot] = 1;
 }
 
 Material* Renderer::material() {
@@ -43,12 +41,9 @@ Material* Renderer::material() {
 }
 
 void Renderer::SetMaterial(std::shared_ptr<Material> m) {
-  if (materials_.empty()) {
-    materials_.push_back(nullptr);
-    own_.push_back(0);
-  }
+  if (materials_.empty()) materials_.push_back(nullptr);
   materials_[0] = std::move(m);
-  own_[0] = 1;
+  Owned()[0] = 1;
 }
 
 const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
@@ -57,12 +52,9 @@ const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> m) {
-  if (materials_.empty()) {
-    materials_.push_back(nullptr);
-    own_.push_back(0);
-  }
+  if (materials_.empty()) materials_.push_back(nullptr);
   materials_[0] = std::move(m);
-  own_[0] = 0;
+  Owned()[0] = 0;
 }
 
 std::vector<std::shared_ptr<Material>> Renderer::materials() {
@@ -72,12 +64,12 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
 
 void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> list) {
   materials_ = std::move(list);
-  own_.assign(materials_.size(), 1);
+  live_.own.assign(materials_.size(), 1);
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> list) {
   materials_ = std::move(list);
-  own_.assign(materials_.size(), 0);
+  live_.own.assign(materials_.size(), 0);
 }
 
 }  // namespace engine

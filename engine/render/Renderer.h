@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ResetOnCopy.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ class Renderer : public Behaviour {
  public:
   Renderer() = default;
   /// Copies the settings; the copy shares the materials (its own copies are made again on demand).
-  Renderer(const Renderer& other);
+  Renderer(const Renderer&) = default;
   ~Renderer() override;
 
   void OnEnable() override;
@@ -49,10 +50,15 @@ class Renderer : public Behaviour {
   bool receiveShadows = true;
 
  private:
+  std::vector<char>& Owned();
   void MakeOwn(size_t slot);
   std::vector<std::shared_ptr<Material>> materials_;
-  std::vector<char> own_;  // per slot: this renderer's copy already
-  bool listed_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    std::vector<char> own;  // per slot: this renderer's copy already
+    bool listed = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

@@ -4,29 +4,18 @@
 
 namespace engine {
 
-TextMesh::TextMesh(const TextMesh& other)
-    : Behaviour(other),
-      text(other.text),
-      color(other.color),
-      fontSize(other.fontSize),
-      characterSize(other.characterSize),
-      lineSpacing(other.lineSpacing),
-      anchor(other.anchor),
-      alignment(other.alignment),
-      font(other.font) {}
-
 TextMesh::~TextMesh() {
-  if (listed_) RenderWorld::textMeshes().Remove(this);
+  if (live_.listed) RenderWorld::textMeshes().Remove(this);
 }
 
 void TextMesh::OnEnable() {
-  if (!listed_) RenderWorld::textMeshes().Add(this);
-  listed_ = true;
+  if (!live_.listed) RenderWorld::textMeshes().Add(this);
+  live_.listed = true;
 }
 
 void TextMesh::OnDisable() {
-  if (listed_) RenderWorld::textMeshes().Remove(this);
-  listed_ = false;
+  if (live_.listed) RenderWorld::textMeshes().Remove(this);
+  live_.listed = false;
 }
 
 float TextMesh::lineHeight() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"  // FieldCodec.h needs GameObject complete
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -50,7 +51,7 @@ struct EnumNames<TextAlignment> {
 class TextMesh : public Behaviour {
  public:
   TextMesh() = default;
-  TextMesh(const TextMesh& other);
+  TextMesh(const TextMesh&) = default;
   ~TextMesh() override;
 
   void OnEnable() override;
@@ -71,7 +72,11 @@ class TextMesh : public Behaviour {
   Vector2 anchorPivot() const;
 
  private:
-  bool listed_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    bool listed = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

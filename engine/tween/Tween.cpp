@@ -1,5 +1,8 @@
 #include "engine/tween/Tween.h"
 
+#include <span>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Debug.h"
 #include "engine/tween/TweenSystem.h"
@@ -7,6 +10,34 @@
 namespace engine {
 
 namespace {
+struct KeyName {
+  TweenArgs::Key key;
+  const char* name;
+};
+constexpr KeyName kColourKeys[] = {{TweenArgs::kColor, "color"},
+                                   {TweenArgs::kR, "r"},
+                                   {TweenArgs::kG, "g"},
+                                   {TweenArgs::kB, "b"},
+                                   {TweenArgs::kA, "a"}};
+constexpr KeyName kPlaceKeys[] = {{TweenArgs::kX, "x"},
+                                  {TweenArgs::kY, "y"},
+                                  {TweenArgs::kZ, "z"},
+                                  {TweenArgs::kPosition, "position"},
+                                  {TweenArgs::kRotation, "rotation"},
+                                  {TweenArgs::kScale, "scale"}};
+
+// Colour channels and coordinates share the target slots, so a key of the other kind would drive the wrong
+// thing (`r` would move x): such a request is refused, naming the keys.
+bool KeysFit(const GameObject& obj, TweenKind kind, const TweenArgs& args) {
+  std::string wrong;
+  for (const KeyName& k : kind == TweenKind::Color ? std::span<const KeyName>(kPlaceKeys)
+                                                   : std::span<const KeyName>(kColourKeys))
+    if (args.has(k.key)) wrong += std::string(wrong.empty() ? "" : ", ") + "'" + k.name + "'";
+  if (wrong.empty()) return true;
+  Debug::LogError("'{}': a {} tween cannot take {}; refused", obj.name(), TweenKindName(kind), wrong);
+  return false;
+}
+
 TweenHandle Request(GameObject* obj, TweenKind kind, const TweenArgs& args) {
   TweenSystem* system = TweenSystem::Current();
   if (!obj) {
@@ -18,6 +49,7 @@ TweenHandle Request(GameObject* obj, TweenKind kind, const TweenArgs& args) {
                       TweenKindName(kind));
     return {};
   }
+  if (!KeysFit(*obj, kind, args)) return {};
   return system->Add(*obj, kind, args);
 }
 }  // namespace

@@ -12,14 +12,15 @@ class GameObject;
 /// A tween asked for during a frame takes its first step in the next one.
 class Tween {
  public:
-  /// Position targets, in world space unless `local()`.
+  /// Position targets, in world space unless `local()`. Move, rotate and scale requests with a colour key
+  /// (`color`, `r`, `g`, `b`, `a`), and colour requests with a coordinate key, are refused with an error.
   static TweenHandle MoveTo(GameObject* obj, const TweenArgs& args);
   /// Euler angle targets in degrees, in world space unless `local()`.
   static TweenHandle RotateTo(GameObject* obj, const TweenArgs& args);
   /// Local scale targets.
   static TweenHandle ScaleTo(GameObject* obj, const TweenArgs& args);
   /// Colour targets (`color`, `r`, `g`, `b`, `a`, or `amount` for alpha) for the object's first ColorTarget
-  /// component (its renderer or image); without one the tween is dropped with a warning when it starts.
+  /// component (its MeshRenderer or Image); without one the tween is dropped with a warning when it starts.
   static TweenHandle ColorTo(GameObject* obj, const TweenArgs& args);
 
   /// Holds every tween the object has now where it is; tweens asked for later start unpaused.

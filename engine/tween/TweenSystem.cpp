@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Debug.h"
-#include "engine/tween/ColorTarget.h"
+#include "engine/core/ColorTarget.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {

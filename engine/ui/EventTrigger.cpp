@@ -4,24 +4,18 @@
 
 namespace engine {
 
-EventTrigger::EventTrigger(const EventTrigger& other)
-    : Behaviour(other),
-      onPointerDown(other.onPointerDown),
-      onPointerUp(other.onPointerUp),
-      onPointerClick(other.onPointerClick) {}
-
 EventTrigger::~EventTrigger() {
-  if (listed_) UiWorld::RemoveColliderTarget(*this);
+  if (live_.listed) UiWorld::RemoveColliderTarget(*this);
 }
 
 void EventTrigger::OnEnable() {
   UiWorld::AddColliderTarget(*this);
-  listed_ = true;
+  live_.listed = true;
 }
 
 void EventTrigger::OnDisable() {
   UiWorld::RemoveColliderTarget(*this);
-  listed_ = false;
+  live_.listed = false;
 }
 
 void EventTrigger::OnPointerDown(const PointerEventData&) {

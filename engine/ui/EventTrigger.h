@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventBinding.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
@@ -15,7 +16,7 @@ class EventTrigger : public Behaviour,
                      public IPointerClickHandler {
  public:
   EventTrigger() = default;
-  EventTrigger(const EventTrigger& other);
+  EventTrigger(const EventTrigger&) = default;
   ~EventTrigger() override;
 
   EventList onPointerDown;
@@ -29,7 +30,11 @@ class EventTrigger : public Behaviour,
   void OnPointerClick(const PointerEventData& event) override;
 
  private:
-  bool listed_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    bool listed = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

@@ -7,21 +7,18 @@
 
 namespace engine {
 
-Graphic::Graphic(const Graphic& other)
-    : Behaviour(other), color(other.color), raycastTarget(other.raycastTarget) {}
-
 Graphic::~Graphic() {
-  if (listed_) UiWorld::graphics().Remove(this);
+  if (live_.listed) UiWorld::graphics().Remove(this);
 }
 
 void Graphic::OnEnable() {
-  if (!listed_) UiWorld::graphics().Add(this);
-  listed_ = true;
+  if (!live_.listed) UiWorld::graphics().Add(this);
+  live_.listed = true;
 }
 
 void Graphic::OnDisable() {
-  if (listed_) UiWorld::graphics().Remove(this);
-  listed_ = false;
+  if (live_.listed) UiWorld::graphics().Remove(this);
+  live_.listed = false;
 }
 
 RectTransform* Graphic::rectTransform() const {

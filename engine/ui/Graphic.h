@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class RectTransform;
 class Graphic : public Behaviour {
  public:
   Graphic() = default;
-  Graphic(const Graphic& other);
+  Graphic(const Graphic&) = default;
   ~Graphic() override;
 
   void OnEnable() override;
@@ -27,7 +28,11 @@ class Graphic : public Behaviour {
   Canvas* canvas() const;
 
  private:
-  bool listed_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    bool listed = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/ColorTarget.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/ui/Graphic.h"
 
@@ -29,8 +30,8 @@ struct EnumNames<FillMethod> {
 };
 
 /// A picture on a canvas, tinted by its colour; a filled image shows only the part given by its fill amount
-/// (a loading bar, a countdown ring).
-class Image : public Graphic {
+/// (a loading bar, a countdown ring). A colour tween drives its colour.
+class Image : public Graphic, public ColorTarget {
  public:
   std::string sprite;  ///< the picture's asset name; empty draws a plain rectangle of the colour
   ImageType type = ImageType::Simple;
@@ -41,6 +42,9 @@ class Image : public Graphic {
   float fillAmount() const { return fillAmount_; }
   /// Kept within 0 to 1.
   void SetFillAmount(float amount);
+
+  Color tweenColor() const override { return color; }
+  void SetTweenColor(const Color& c) override { color = c; }
 
  private:
   float fillAmount_ = 1;

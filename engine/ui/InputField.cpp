@@ -31,15 +31,6 @@ size_t PrefixBytes(std::string_view s, size_t count) {
 }
 }  // namespace
 
-InputField::InputField(const InputField& other)
-    : Selectable(other),
-      characterLimit(other.characterLimit),
-      textComponent(other.textComponent),
-      placeholder(other.placeholder),
-      onValueChanged(other.onValueChanged),
-      onEndEdit(other.onEndEdit),
-      text_(other.text_) {}
-
 void InputField::SetText(std::string value) {
   Set(std::move(value), true);
 }
@@ -61,22 +52,22 @@ void InputField::Show() {
 }
 
 void InputField::ActivateInputField() {
-  if (!IsInteractable() || focused_) return;
+  if (!IsInteractable() || live_.focused) return;
   InputField* other = UiWorld::focusedField().get();
   if (other && other != this) other->DeactivateInputField();
-  focused_ = true;
+  live_.focused = true;
   UiWorld::focusedField() = this;
 }
 
 void InputField::DeactivateInputField() {
-  if (!focused_) return;
-  focused_ = false;
+  if (!live_.focused) return;
+  live_.focused = false;
   if (UiWorld::focusedField().get() == this) UiWorld::focusedField() = nullptr;
   onEndEdit.Invoke(Value(text_));
 }
 
 void InputField::ProcessKeyboard(std::string_view typed, bool backspace, bool submit) {
-  if (!focused_) return;
+  if (!live_.focused) return;
   std::string next = text_;
   if (backspace && !next.empty()) {
     size_t cut = next.size() - 1;
@@ -101,7 +92,7 @@ void InputField::OnEnable() {
 
 void InputField::OnDisable() {
   Selectable::OnDisable();
-  focused_ = false;
+  live_.focused = false;
   if (UiWorld::focusedField().get() == this) UiWorld::focusedField() = nullptr;
 }
 

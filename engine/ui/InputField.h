@@ -4,6 +4,7 @@
 
 #include "engine/core/EventBinding.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 
@@ -19,7 +20,7 @@ class InputField : public Selectable, public IPointerClickHandler {
  public:
   InputField() = default;
   /// The copy has the same settings and text, and is not being edited.
-  InputField(const InputField& other);
+  InputField(const InputField&) = default;
 
   /// Characters (not bytes) allowed; 0 for no limit.
   int characterLimit = 0;
@@ -35,7 +36,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   void SetText(std::string value);
   void SetTextWithoutNotify(std::string value);
 
-  bool isFocused() const { return focused_; }
+  bool isFocused() const { return live_.focused; }
   /// Starts an edit, as a tap would (nothing when it is not interactable).
   void ActivateInputField();
   /// Ends the edit (calling `onEndEdit`); nothing when it was not being edited.
@@ -52,7 +53,11 @@ class InputField : public Selectable, public IPointerClickHandler {
   void Set(std::string value, bool notify);
   void Show();
   std::string text_;
-  bool focused_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    bool focused = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

@@ -3,15 +3,15 @@
 namespace engine {
 
 void Selectable::OnPointerDown(const PointerEventData&) {
-  if (IsInteractable()) pressed_ = true;
+  if (IsInteractable()) live_.pressed = true;
 }
 
 void Selectable::OnPointerUp(const PointerEventData&) {
-  pressed_ = false;
+  live_.pressed = false;
 }
 
 void Selectable::OnDisable() {
-  pressed_ = false;
+  live_.pressed = false;
 }
 
 }  // namespace engine

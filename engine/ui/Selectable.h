@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 
@@ -11,21 +12,25 @@ namespace engine {
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
  public:
   Selectable() = default;
-  Selectable(const Selectable& other) : Behaviour(other), interactable(other.interactable) {}
+  Selectable(const Selectable&) = default;
 
   bool interactable = true;
 
   /// Interactable, enabled and on an active object.
   bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
   /// Held down by a pointer that pressed it.
-  bool isPressed() const { return pressed_; }
+  bool isPressed() const { return live_.pressed; }
 
   void OnPointerDown(const PointerEventData& event) override;
   void OnPointerUp(const PointerEventData& event) override;
   void OnDisable() override;
 
  private:
-  bool pressed_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    bool pressed = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

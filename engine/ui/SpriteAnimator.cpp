@@ -10,24 +10,18 @@
 
 namespace engine {
 
-SpriteAnimator::SpriteAnimator(const SpriteAnimator& other)
-    : Behaviour(other),
-      clips(other.clips),
-      defaultClip(other.defaultClip),
-      playAutomatically(other.playAutomatically) {}
-
 SpriteAnimator::~SpriteAnimator() {
-  if (listed_) UiWorld::spriteAnimators().Remove(this);
+  if (live_.listed) UiWorld::spriteAnimators().Remove(this);
 }
 
 void SpriteAnimator::OnEnable() {
-  if (!listed_) UiWorld::spriteAnimators().Add(this);
-  listed_ = true;
+  if (!live_.listed) UiWorld::spriteAnimators().Add(this);
+  live_.listed = true;
 }
 
 void SpriteAnimator::OnDisable() {
-  if (listed_) UiWorld::spriteAnimators().Remove(this);
-  listed_ = false;
+  if (live_.listed) UiWorld::spriteAnimators().Remove(this);
+  live_.listed = false;
 }
 
 void SpriteAnimator::Start() {
@@ -44,12 +38,12 @@ void SpriteAnimator::PlayDefault() {
 void SpriteAnimator::Play(const std::string& clip) {
   for (size_t i = 0; i < clips.size(); ++i) {
     if (clips[i].name != clip) continue;
-    if (playing_ && clip_ == static_cast<int>(i)) return;
-    clip_ = static_cast<int>(i);
-    frame_ = 0;
-    elapsed_ = 0;
-    playing_ = !clips[i].frames.empty();
-    startedFrame_ = Time::frameCount;
+    if (live_.playing && live_.clip == static_cast<int>(i)) return;
+    live_.clip = static_cast<int>(i);
+    live_.frame = 0;
+    live_.elapsed = 0;
+    live_.playing = !clips[i].frames.empty();
+    live_.startedFrame = Time::frameCount;
     Show();
     return;
   }
@@ -57,49 +51,50 @@ void SpriteAnimator::Play(const std::string& clip) {
 }
 
 void SpriteAnimator::Stop() {
-  playing_ = false;
+  live_.playing = false;
 }
 
 std::string_view SpriteAnimator::currentClip() const {
-  return clip_ < 0 ? std::string_view() : std::string_view(clips[static_cast<size_t>(clip_)].name);
+  return live_.clip < 0 ? std::string_view() : std::string_view(clips[static_cast<size_t>(live_.clip)].name);
 }
 
 std::string_view SpriteAnimator::currentFrame() const {
-  if (clip_ < 0) return {};
-  const auto& frames = clips[static_cast<size_t>(clip_)].frames;
-  return frame_ < static_cast<int>(frames.size()) ? std::string_view(frames[static_cast<size_t>(frame_)])
-                                                  : std::string_view();
+  if (live_.clip < 0) return {};
+  const auto& frames = clips[static_cast<size_t>(live_.clip)].frames;
+  return live_.frame < static_cast<int>(frames.size())
+             ? std::string_view(frames[static_cast<size_t>(live_.frame)])
+             : std::string_view();
 }
 
 void SpriteAnimator::Step(float deltaTime) {
-  if (!playing_ || clip_ < 0 || startedFrame_ == Time::frameCount) return;
-  if (clip_ >= static_cast<int>(clips.size())) {
-    playing_ = false;
+  if (!live_.playing || live_.clip < 0 || live_.startedFrame == Time::frameCount) return;
+  if (live_.clip >= static_cast<int>(clips.size())) {
+    live_.playing = false;
     return;
   }
-  const SpriteAnimationClip& c = clips[static_cast<size_t>(clip_)];
+  const SpriteAnimationClip& c = clips[static_cast<size_t>(live_.clip)];
   const int count = static_cast<int>(c.frames.size());
-  elapsed_ += deltaTime;
+  live_.elapsed += deltaTime;
   // A tiny allowance so that sixty steps of 1/60 s land exactly on the frame they add up to.
-  const auto step = static_cast<int64_t>(std::floor(elapsed_ * c.fps + 1e-6));
+  const auto step = static_cast<int64_t>(std::floor(live_.elapsed * c.fps + 1e-6));
   int next;
   if (c.loop) {
     next = static_cast<int>(step % count);
   } else if (step >= count) {
     next = count - 1;
-    playing_ = false;
+    live_.playing = false;
   } else {
     next = static_cast<int>(step);
   }
-  if (next != frame_) {
-    frame_ = next;
+  if (next != live_.frame) {
+    live_.frame = next;
     Show();
   }
 }
 
 void SpriteAnimator::Show() {
-  if (!sprite_) sprite_ = GetComponent<Sprite>();
-  Sprite* s = sprite_.get();
+  if (!live_.sprite) live_.sprite = GetComponent<Sprite>();
+  Sprite* s = live_.sprite.get();
   const std::string_view frame = currentFrame();
   if (s && !frame.empty()) s->texture.assign(frame);
 }

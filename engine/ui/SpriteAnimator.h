@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/ui/SpriteAnimationClip.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class Sprite;
 class SpriteAnimator : public Behaviour {
  public:
   SpriteAnimator() = default;
-  SpriteAnimator(const SpriteAnimator& other);
+  SpriteAnimator(const SpriteAnimator&) = default;
   ~SpriteAnimator() override;
 
   std::vector<SpriteAnimationClip> clips;
@@ -33,11 +34,11 @@ class SpriteAnimator : public Behaviour {
   void PlayDefault();
   /// Holds the frame it is on.
   void Stop();
-  bool isPlaying() const { return playing_; }
+  bool isPlaying() const { return live_.playing; }
   /// The clip playing or last played; empty before any.
   std::string_view currentClip() const;
   /// Index of the frame shown in the current clip.
-  int frameIndex() const { return frame_; }
+  int frameIndex() const { return live_.frame; }
   /// The texture name shown; empty before any clip.
   std::string_view currentFrame() const;
 
@@ -49,13 +50,17 @@ class SpriteAnimator : public Behaviour {
 
  private:
   void Show();
-  int clip_ = -1;
-  int frame_ = 0;
-  double elapsed_ = 0;
-  bool playing_ = false;
-  int64_t startedFrame_ = -1;
-  Ref<Sprite> sprite_;
-  bool listed_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    int clip = -1;
+    int frame = 0;
+    double elapsed = 0;
+    bool playing = false;
+    int64_t startedFrame = -1;
+    Ref<Sprite> sprite;
+    bool listed = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

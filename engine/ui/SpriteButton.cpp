@@ -4,32 +4,29 @@
 
 namespace engine {
 
-SpriteButton::SpriteButton(const SpriteButton& other)
-    : Behaviour(other), onPress(other.onPress), onRelease(other.onRelease), onClick(other.onClick) {}
-
 SpriteButton::~SpriteButton() {
-  if (listed_) UiWorld::RemoveColliderTarget(*this);
+  if (live_.listed) UiWorld::RemoveColliderTarget(*this);
 }
 
 void SpriteButton::OnEnable() {
   UiWorld::AddColliderTarget(*this);
-  listed_ = true;
+  live_.listed = true;
 }
 
 void SpriteButton::OnDisable() {
   UiWorld::RemoveColliderTarget(*this);
-  listed_ = false;
-  pressed_ = false;
+  live_.listed = false;
+  live_.pressed = false;
 }
 
 void SpriteButton::OnPointerDown(const PointerEventData&) {
-  pressed_ = true;
+  live_.pressed = true;
   onPress.Invoke();
 }
 
 void SpriteButton::OnPointerUp(const PointerEventData&) {
-  if (!pressed_) return;
-  pressed_ = false;
+  if (!live_.pressed) return;
+  live_.pressed = false;
   onRelease.Invoke();
 }
 

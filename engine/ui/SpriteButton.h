@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/EventBinding.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
@@ -16,14 +17,14 @@ class SpriteButton : public Behaviour,
                      public IPointerClickHandler {
  public:
   SpriteButton() = default;
-  SpriteButton(const SpriteButton& other);
+  SpriteButton(const SpriteButton&) = default;
   ~SpriteButton() override;
 
   EventList onPress;
   EventList onRelease;
   EventList onClick;
 
-  bool isPressed() const { return pressed_; }
+  bool isPressed() const { return live_.pressed; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -32,8 +33,12 @@ class SpriteButton : public Behaviour,
   void OnPointerClick(const PointerEventData& event) override;
 
  private:
-  bool pressed_ = false;
-  bool listed_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    bool pressed = false;
+    bool listed = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

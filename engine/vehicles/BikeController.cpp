@@ -16,29 +16,6 @@ constexpr float kKmhPerMs = 3.6f;
 constexpr float kReverseBelow = 0.5f;
 }  // namespace
 
-BikeController::BikeController(const BikeController& o)
-    : Behaviour(o),
-      forwardThrottle(o.forwardThrottle),
-      backwardThrottle(o.backwardThrottle),
-      shift(o.shift),
-      steering(o.steering),
-      enginePower(o.enginePower),
-      forwardSpeedLimit(o.forwardSpeedLimit),
-      backwardSpeedLimit(o.backwardSpeedLimit),
-      brakePower(o.brakePower),
-      coastDeceleration(o.coastDeceleration),
-      shiftBoost(o.shiftBoost),
-      steerRate(o.steerRate),
-      fullSteerSpeed(o.fullSteerSpeed),
-      grip(o.grip),
-      wheels(o.wheels),
-      rideHeight(o.rideHeight),
-      suspensionTravel(o.suspensionTravel),
-      suspensionFrequency(o.suspensionFrequency),
-      suspensionDamping(o.suspensionDamping),
-      groundLayers(o.groundLayers),
-      uprightRate(o.uprightRate) {}
-
 Rigidbody* BikeController::Body() {
   if (!live_.body) live_.body = GetComponent<Rigidbody>();
   return live_.body.get();

@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
 #include "engine/vehicles/ArcadeDrive.h"
@@ -42,7 +43,7 @@ class BikeController : public Behaviour {
 
   BikeController() = default;
   /// Copies the settings and inputs; the copy finds its own body and reads its own speed.
-  BikeController(const BikeController& other);
+  BikeController(const BikeController&) = default;
 
   void Update() override;
   /// Rides the body; a kinematic or missing body is left alone.
@@ -52,16 +53,13 @@ class BikeController : public Behaviour {
 
  private:
   struct Live {
-    Live() = default;
-    Live(const Live&) {}
-    Live& operator=(const Live&) = delete;
     Ref<Rigidbody> body;
     ArcadeDrive drive;
   };
   Rigidbody* Body();
   void ReadSpeed();
 
-  Live live_;
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

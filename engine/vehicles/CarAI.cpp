@@ -10,14 +10,14 @@
 namespace engine {
 
 void CarAI::Restart() {
-  index_ = 0;
-  finished_ = false;
+  live_.index = 0;
+  live_.finished = false;
 }
 
 GameObject* CarAI::Current() {
   const int n = static_cast<int>(waypoints.size());
-  for (int tries = 0; tries < n && !finished_; ++tries) {
-    if (GameObject* w = waypoints[static_cast<size_t>(index_)].get()) return w;
+  for (int tries = 0; tries < n && !live_.finished; ++tries) {
+    if (GameObject* w = waypoints[static_cast<size_t>(live_.index)].get()) return w;
     Advance();
   }
   return nullptr;
@@ -25,27 +25,27 @@ GameObject* CarAI::Current() {
 
 void CarAI::Advance() {
   const int n = static_cast<int>(waypoints.size());
-  if (index_ + 1 < n) {
-    ++index_;
+  if (live_.index + 1 < n) {
+    ++live_.index;
   } else if (loop) {
-    index_ = 0;
+    live_.index = 0;
   } else {
-    finished_ = true;
+    live_.finished = true;
   }
 }
 
 void CarAI::FixedUpdate() {
-  if (!car_) car_ = GetComponent<CarController>();
-  CarController* car = car_.get();
+  if (!live_.car) live_.car = GetComponent<CarController>();
+  CarController* car = live_.car.get();
   if (!car) return;
-  if (index_ >= static_cast<int>(waypoints.size())) index_ = 0;
+  if (live_.index >= static_cast<int>(waypoints.size())) live_.index = 0;
   const Vector3 here = transform().position();
   GameObject* goal = Current();
   if (goal) {
     Vector3 to = goal->transform().position() - here;
     to.y = 0;
     if (to.magnitude() <= reachDistance) {
-      ++reached_;
+      ++live_.reached;
       Advance();
       goal = Current();
     }

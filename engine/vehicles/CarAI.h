@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetOnCopy.h"
 
 namespace engine {
 
@@ -23,25 +24,18 @@ class CarAI : public Behaviour {
 
   CarAI() = default;
   /// Copies the settings; the copy starts at the first waypoint.
-  CarAI(const CarAI& other)
-      : Behaviour(other),
-        waypoints(other.waypoints),
-        loop(other.loop),
-        reachDistance(other.reachDistance),
-        fullLockAngle(other.fullLockAngle),
-        slowTurnAngle(other.slowTurnAngle),
-        turnThrottle(other.turnThrottle) {}
+  CarAI(const CarAI&) = default;
 
   /// Each fixed step, before the car drives: sets its inputs. Disabling leaves the car its last inputs (the
   /// game pauses the driver of a moving car; ClearInputOverride hands a car back to the pedals).
   void FixedUpdate() override;
 
   /// Index of the waypoint being driven to.
-  int currentWaypoint() const { return index_; }
+  int currentWaypoint() const { return live_.index; }
   /// Waypoints reached so far (counting every lap).
-  int reachedCount() const { return reached_; }
+  int reachedCount() const { return live_.reached; }
   /// The last waypoint of a non-looping route is reached.
-  bool finished() const { return finished_; }
+  bool finished() const { return live_.finished; }
   /// Back to the first waypoint.
   void Restart();
 
@@ -50,10 +44,14 @@ class CarAI : public Behaviour {
   GameObject* Current();
   void Advance();
 
-  Ref<CarController> car_;
-  int index_ = 0;
-  int reached_ = 0;
-  bool finished_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    Ref<CarController> car;
+    int index = 0;
+    int reached = 0;
+    bool finished = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
 #include "engine/vehicles/ArcadeDrive.h"
@@ -111,9 +112,6 @@ class CarController : public Behaviour {
  private:
   // Run-time state: a copy starts from scratch.
   struct Live {
-    Live() = default;
-    Live(const Live&) {}
-    Live& operator=(const Live&) = delete;
     Ref<Rigidbody> body;
     std::array<Ref<Pedal>, 4> pedals;
     std::array<bool, 4> pedalFound{};
@@ -126,7 +124,7 @@ class CarController : public Behaviour {
   Rigidbody* Body();
   void ReadPedals(ArcadeDrive::Input& in);
 
-  Live live_;
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

@@ -63,8 +63,8 @@ void MiniMap::LateUpdate() {
   for (MiniMapMarker* m : MiniMapMarker::All()) {
     Vector3 offset = m->transform().position() - centre;
     offset.y = 0;
-    m->distance_ = offset.magnitude();
-    m->mapPosition_ = Vector2{Vector3::Dot(offset, right), Vector3::Dot(offset, ahead)} * zoom;
+    m->live_.distance = offset.magnitude();
+    m->live_.mapPosition = Vector2{Vector3::Dot(offset, right), Vector3::Dot(offset, ahead)} * zoom;
   }
 }
 

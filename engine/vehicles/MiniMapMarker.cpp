@@ -28,8 +28,8 @@ MiniMapMarker::~MiniMapMarker() {
 void MiniMapMarker::OnEnable() {
   static const bool resetRegistered = (Singletons::OnReset(&ForgetMarkers), true);
   (void)resetRegistered;
-  if (listIndex_ >= 0) return;
-  listIndex_ = static_cast<int>(Markers().size());
+  if (live_.listIndex >= 0) return;
+  live_.listIndex = static_cast<int>(Markers().size());
   Markers().push_back(this);
 }
 
@@ -39,16 +39,16 @@ void MiniMapMarker::OnDisable() {
 
 void MiniMapMarker::Leave() {
   auto& list = Markers();
-  const auto i = static_cast<size_t>(listIndex_);
-  if (listIndex_ < 0 || i >= list.size() || list[i] != this) {
-    listIndex_ = -1;
+  const auto i = static_cast<size_t>(live_.listIndex);
+  if (live_.listIndex < 0 || i >= list.size() || list[i] != this) {
+    live_.listIndex = -1;
     return;
   }
   // Swap-remove keeps leaving O(1); the order of the rest changes, which nothing relies on.
   list[i] = list.back();
-  list[i]->listIndex_ = listIndex_;
+  list[i]->live_.listIndex = live_.listIndex;
   list.pop_back();
-  listIndex_ = -1;
+  live_.listIndex = -1;
 }
 
 }  // namespace engine

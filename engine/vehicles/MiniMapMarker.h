@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -17,16 +18,15 @@ class MiniMapMarker : public Behaviour {
 
   MiniMapMarker() = default;
   /// Copies the settings, the visibility included; the copy's place is worked out afresh.
-  MiniMapMarker(const MiniMapMarker& other)
-      : Behaviour(other), icon(other.icon), color(other.color), visible_(other.visible_) {}
+  MiniMapMarker(const MiniMapMarker&) = default;
 
   void SetVisible(bool value) { visible_ = value; }
   bool visible() const { return visible_; }
 
   /// Where the icon sits relative to the map's target, in map units (x right, y ahead); written by the map.
-  Vector2 mapPosition() const { return mapPosition_; }
+  Vector2 mapPosition() const { return live_.mapPosition; }
   /// Ground distance to the map's target, m; written by the map.
-  float distance() const { return distance_; }
+  float distance() const { return live_.distance; }
 
   /// The marker is on the map while it is enabled and its object active.
   void OnEnable() override;
@@ -40,9 +40,13 @@ class MiniMapMarker : public Behaviour {
   friend class MiniMap;
   void Leave();
   bool visible_ = true;
-  Vector2 mapPosition_;
-  float distance_ = 0;
-  int listIndex_ = -1;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    Vector2 mapPosition;
+    float distance = 0;
+    int listIndex = -1;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

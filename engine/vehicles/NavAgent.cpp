@@ -18,17 +18,6 @@ constexpr float kProbeUp = 2;
 constexpr float kProbeDown = 4;
 }  // namespace
 
-NavAgent::NavAgent(const NavAgent& other)
-    : Behaviour(other),
-      speed(other.speed),
-      angularSpeed(other.angularSpeed),
-      acceleration(other.acceleration),
-      stoppingDistance(other.stoppingDistance),
-      isStopped(other.isStopped),
-      followGround(other.followGround),
-      baseOffset(other.baseOffset),
-      groundLayers(other.groundLayers) {}
-
 bool NavAgent::SetDestination(const Vector3& target) {
   destination_ = target;
   hasPath_ = true;
@@ -37,7 +26,7 @@ bool NavAgent::SetDestination(const Vector3& target) {
 
 void NavAgent::ResetPath() {
   hasPath_ = false;
-  currentSpeed_ = 0;
+  live_.currentSpeed = 0;
 }
 
 float NavAgent::remainingDistance() const {
@@ -48,16 +37,16 @@ float NavAgent::remainingDistance() const {
 }
 
 Rigidbody* NavAgent::Body() {
-  if (!bodyLooked_) {
-    body_ = GetComponent<Rigidbody>();
-    bodyLooked_ = true;
+  if (!live_.bodyLooked) {
+    live_.body = GetComponent<Rigidbody>();
+    live_.bodyLooked = true;
   }
-  return body_.get();
+  return live_.body.get();
 }
 
 bool NavAgent::Plan(float dt, Vector3& move, Quaternion& facing) {
   if (!hasPath_ || isStopped || dt <= 0) {
-    currentSpeed_ = 0;
+    live_.currentSpeed = 0;
     return false;
   }
   const Transform& t = transform();
@@ -66,15 +55,16 @@ bool NavAgent::Plan(float dt, Vector3& move, Quaternion& facing) {
   const float distance = to.magnitude();
   const float left = distance - std::max(0.0f, stoppingDistance);
   if (left <= 1e-4f) {
-    currentSpeed_ = 0;
+    live_.currentSpeed = 0;
     return false;
   }
   // Never faster than lets it brake to a stop at the stopping distance.
   const float accel = std::max(1e-3f, acceleration);
   const float brakeCap = std::sqrt(2 * accel * left);
-  currentSpeed_ = std::min(Mathf::MoveTowards(currentSpeed_, std::max(0.0f, speed), accel * dt), brakeCap);
+  live_.currentSpeed =
+      std::min(Mathf::MoveTowards(live_.currentSpeed, std::max(0.0f, speed), accel * dt), brakeCap);
   const Vector3 dir = to / distance;
-  move = dir * std::min(currentSpeed_ * dt, left);
+  move = dir * std::min(live_.currentSpeed * dt, left);
   facing = Quaternion::RotateTowards(t.rotation(), Quaternion::LookRotation(dir), angularSpeed * dt);
   return true;
 }

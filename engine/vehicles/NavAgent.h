@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetOnCopy.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
@@ -26,8 +27,8 @@ class NavAgent : public Behaviour {
   int groundLayers = Physics::kDefaultRaycastLayers;
 
   NavAgent() = default;
-  /// Copies the settings; the copy has no destination.
-  NavAgent(const NavAgent& other);
+  /// Copies the settings and the destination; the copy finds its own body and starts still.
+  NavAgent(const NavAgent&) = default;
 
   void Update() override;
   void FixedUpdate() override;
@@ -41,7 +42,7 @@ class NavAgent : public Behaviour {
   /// Ground-plane distance left to the destination; 0 without one.
   float remainingDistance() const;
   /// Current speed of the agent's own motion, m/s.
-  float currentSpeed() const { return currentSpeed_; }
+  float currentSpeed() const { return live_.currentSpeed; }
 
  private:
   Rigidbody* Body();
@@ -50,9 +51,13 @@ class NavAgent : public Behaviour {
 
   Vector3 destination_;
   bool hasPath_ = false;
-  float currentSpeed_ = 0;
-  Ref<Rigidbody> body_;
-  bool bodyLooked_ = false;
+  // Run-time state: a copy starts it afresh.
+  struct Live {
+    float currentSpeed = 0;
+    Ref<Rigidbody> body;
+    bool bodyLooked = false;
+  };
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

@@ -14,8 +14,8 @@ class Pedal : public Behaviour, public IPointerDownHandler, public IPointerUpHan
   float sensitivity = 5;  ///< Travel per second of game time.
 
   Pedal() = default;
-  /// Copies the settings; the copy starts released.
-  Pedal(const Pedal& other) : Behaviour(other), sensitivity(other.sensitivity) {}
+  /// Copies the settings and where the pedal is.
+  Pedal(const Pedal&) = default;
 
   /// Every frame: moves `input` towards 1 while held, towards 0 otherwise.
   void Update() override;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteButton.h"
+#include "engine/vehicles/FollowCamera.h"
 #include "game/state/GameManager.h"
 
 namespace game::scene {
@@ -33,15 +34,22 @@ void SetRendererEnabled(std::string_view objectName, bool enabled) {
   SetRendererEnabled(GameObject::Find(objectName), enabled);
 }
 
+namespace {
+// The object's renderers and those of everything beneath it (a HUD piece drawn from several pictures).
+void SetRenderersBeneathEnabled(std::string_view objectName, bool enabled) {
+  if (GameObject* obj = GameObject::Find(objectName))
+    for (auto* r : obj->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(enabled);
+}
+}  // namespace
+
 void SetButtonEnabled(std::string_view objectName, bool enabled) {
   GameObject* obj = GameObject::Find(objectName);
   if (auto* button = obj ? obj->GetComponent<engine::SpriteButton>() : nullptr) button->SetEnabled(enabled);
 }
 
 void SetTimerAndPauseShown(bool shown) {
-  SetRendererEnabled("TimerText", shown);
-  SetRendererEnabled("TimerBg", shown);
-  SetRendererEnabled("PauseBtn", shown);
+  for (std::string_view name : {"TimerText", "TimerBg", "Clock", "PauseBtn"})
+    SetRenderersBeneathEnabled(name, shown);
   SetButtonEnabled("PauseBtn", shown);
 }
 
@@ -49,7 +57,14 @@ void SetImageAlpha(GameObject* obj, float alpha) {
   if (auto* image = obj ? obj->GetComponent<engine::Image>() : nullptr) image->color.a = alpha;
 }
 
-void EndFadeIn(float& fadeOutAlpha, float& fadeInAlpha, GameObject* fadeImage) {
+bool FadeStep(float& alpha, float step, GameObject* fadeImage) {
+  alpha += step;
+  SetImageAlpha(fadeImage, alpha);
+  return step > 0 ? alpha < 1 : alpha > 0;
+}
+
+bool FadeBackStep(float& fadeOutAlpha, float& fadeInAlpha, GameObject* fadeImage) {
+  if (FadeStep(fadeInAlpha, -kFadeStep, fadeImage)) return true;
   GameManager& g = GameManager::Instance();
   if (!g.FadeProcess) {
     g.FadeProcess = true;
@@ -57,6 +72,11 @@ void EndFadeIn(float& fadeOutAlpha, float& fadeInAlpha, GameObject* fadeImage) {
     fadeInAlpha = 1;
   }
   SetActive(fadeImage, false);
+  return false;
+}
+
+void SetFollowCameraEnabled(GameObject* obj, bool enabled) {
+  if (auto* follow = obj ? obj->GetComponent<engine::FollowCamera>() : nullptr) follow->SetEnabled(enabled);
 }
 
 void SetCanvasEnabled(std::string_view objectName, bool enabled) {
@@ -101,6 +121,43 @@ std::span<const int> ControlGroupsKeepingTheSixth(int controlSet) {
 void ScaleGroups(const std::vector<Ref<GameObject>>& controls, std::span<const int> groups,
                  const Vector3& scale) {
   for (int g : groups) SetLocalScale(At(controls, static_cast<size_t>(g)), scale);
+}
+
+namespace {
+// Makes the object inactive and says whether it was active.
+bool TakeAway(GameObject* obj) {
+  if (!obj) return false;
+  const bool was = obj->activeSelf();
+  obj->SetActive(false);
+  return was;
+}
+}  // namespace
+
+HudShown HideHud(const Hud& hud, std::span<const int> groups) {
+  HudShown shown;
+  shown.livebar = TakeAway(hud.livebar);
+  shown.cambtn = TakeAway(hud.cambtn);
+  shown.truck = TakeAway(hud.truck);
+  shown.bar = TakeAway(hud.bar);
+  shown.map = TakeAway(hud.map);
+  if (hud.ta) {
+    shown.taScale = hud.ta->transform().localScale();
+    hud.ta->transform().SetLocalScale(Vector3::zero());
+  }
+  if (hud.controls) ScaleGroups(*hud.controls, groups, Vector3::zero());
+  SetTimerAndPauseShown(false);
+  return shown;
+}
+
+void ShowHud(const Hud& hud, const HudShown& shown, std::span<const int> groups) {
+  if (shown.livebar) SetActive(hud.livebar, true);
+  if (shown.cambtn) SetActive(hud.cambtn, true);
+  if (shown.truck) SetActive(hud.truck, true);
+  if (shown.bar) SetActive(hud.bar, true);
+  if (shown.map) SetActive(hud.map, true);
+  SetLocalScale(hud.ta, shown.taScale);
+  if (hud.controls) ScaleGroups(*hud.controls, groups, Vector3::one());
+  SetTimerAndPauseShown(true);
 }
 
 }  // namespace game::scene

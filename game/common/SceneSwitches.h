@@ -40,14 +40,23 @@ void SetRendererEnabled(GameObject* obj, bool enabled);
 void SetRendererEnabled(std::string_view objectName, bool enabled);
 /// The sprite toolkit's button of the object.
 void SetButtonEnabled(std::string_view objectName, bool enabled);
-/// The countdown and the pause button of the HUD: the renderers of "TimerText", "TimerBg" and "PauseBtn" and
-/// the button of "PauseBtn".
+/// The countdown and the pause button of the HUD: the renderers of "TimerText", "TimerBg", "PauseBtn" and of
+/// the clock "Clock" (with what they are drawn from beneath them) and the button of "PauseBtn".
 void SetTimerAndPauseShown(bool shown);
 /// Sets the alpha of the object's interface image, keeping its colour.
 void SetImageAlpha(GameObject* obj, float alpha);
-/// The end of a fade back from black: the first one since launch (`GameManager.FadeProcess` still clear)
-/// marks it and puts both fade values back to 0 and 1; then the fade image goes.
-void EndFadeIn(float& fadeOutAlpha, float& fadeInAlpha, GameObject* fadeImage);
+
+/// How far one step of a fade moves its alpha.
+inline constexpr float kFadeStep = 0.1f;
+/// One step of a fade to black (`step` > 0, until the alpha reaches 1) or back from it (`step` < 0, until it
+/// reaches 0): the alpha moves by `step` and the fade image shows it. True while the fade has further to go.
+bool FadeStep(float& alpha, float step, GameObject* fadeImage);
+/// One step of the fade back from black (`fadeInAlpha` down by kFadeStep). At its end the first one since
+/// launch (`GameManager.FadeProcess` still clear) marks it and puts both fade values back to 0 and 1, and the
+/// fade image goes. True while the fade has further to go.
+bool FadeBackStep(float& fadeOutAlpha, float& fadeInAlpha, GameObject* fadeImage);
+/// The follow camera of the object.
+void SetFollowCameraEnabled(GameObject* obj, bool enabled);
 /// The canvas component of the object of that name.
 void SetCanvasEnabled(std::string_view objectName, bool enabled);
 /// Enables or disables a behaviour of the object found by its registered type name (for behaviours of other
@@ -64,6 +73,28 @@ std::span<const int> ControlGroupsKeepingTheSixth(int controlSet);
 /// Sets the local scale of the listed groups.
 void ScaleGroups(const std::vector<Ref<GameObject>>& controls, std::span<const int> groups,
                  const Vector3& scale);
+
+/// What the gameplay HUD shows during play, as the gameplay controller holds it.
+struct Hud {
+  GameObject* livebar = nullptr;  ///< the health bar
+  GameObject* cambtn = nullptr;
+  GameObject* truck = nullptr;
+  GameObject* bar = nullptr;
+  GameObject* ta = nullptr;   ///< hidden by scale
+  GameObject* map = nullptr;  ///< the mini-map
+  const std::vector<Ref<GameObject>>* controls = nullptr;
+};
+/// What HideHud took off the screen, so that ShowHud puts back that and no more.
+struct HudShown {
+  bool livebar = false, cambtn = false, truck = false, bar = false, map = false;
+  Vector3 taScale;
+};
+/// Takes everything the HUD shows off the screen once a result is decided or a dialog comes in: the health
+/// bar, the camera and truck buttons, the bar, `ta`, the mini-map, the listed control groups (scale zero),
+/// and the countdown with its clock and the pause button.
+HudShown HideHud(const Hud& hud, std::span<const int> groups);
+/// Puts back what HideHud took away; the listed control groups at scale one.
+void ShowHud(const Hud& hud, const HudShown& shown, std::span<const int> groups);
 
 }  // namespace scene
 }  // namespace game

@@ -54,6 +54,10 @@ void SlideDialog(const char* name, const DialogSlide& slide) {
 
 }  // namespace
 
+scene::Hud GameController::HudParts() const {
+  return {scene::At(livebar, 0), cambtn.get(), truck.get(), bar.get(), ta.get(), map.get(), &controls};
+}
+
 GameController* GameController::OfGamePlay() {
   GameObject* obj = GameObject::Find("GamePlay");
   return obj ? obj->GetComponent<GameController>() : nullptr;
@@ -222,16 +226,8 @@ void GameController::ShowTimeOver() {
   // frame, and the player hears, and the analytics count, one time-over.
   if (g.gamewin || g.gameover || g.timeover) return;
   PlayCue(SoundsLocation::LevelFail);
-  scene::SetActive(scene::At(livebar, 0), false);
   scene::SetKinematic(position, true);
-  scene::SetActive(cambtn, false);
-  scene::SetActive(truck, false);
-  scene::SetLocalScale(ta, Vector3::zero());
-  scene::SetActive(map, false);
-  scene::SetActive(bar, false);
-  if (g.i == 1) scene::SetActive(scene::At(livebar, 0), false);
-  scene::ScaleGroups(controls, scene::ControlGroups(g.i), Vector3::zero());
-  scene::SetTimerAndPauseShown(false);
+  scene::HideHud(HudParts(), scene::ControlGroups(g.i));
   SlideDialog("TimeOverDialog", kTimeOverSlide);
   g.timeover = true;
   StartCoroutine(AddDelay());
@@ -256,15 +252,14 @@ void GameController::ShowLevelCompleteDialog() {
   }
   const int level = g.i_CurrentLevel;
   if (!g.gameover && !g.timeover) {
-    scene::SetActive(scene::At(livebar, 0), false);
-    scene::SetActive(cambtn, false);
-    scene::SetActive(truck, false);
-    scene::SetActive(bar, false);
-    scene::ScaleGroups(controls, scene::ControlGroups(g.i), Vector3::zero());
+    // The whole HUD goes, the mini-map and the countdown with its clock too: the result is decided.
+    scene::HideHud(HudParts(), scene::ControlGroups(g.i));
     if (const int cam = CutSceneCameraClosedByDialog(level)) scene::SetActive(g.LevelCamera(cam), false);
     scene::SetActive(g.go_KivoCamera, true);
     if (level == 12) {
       SlideDialog("GameCompleteDialog", kLevelCompleteSlide);
+      // The selection still offers levels 13 to 15, so the game-complete win opens the next one as well.
+      PlayerPrefsX::SetBool(AppConstants::LevelLockKey(13), false);
     } else {
       SlideDialog("LevelCompleteDialog", kLevelCompleteSlide);
       PlayerPrefsX::SetBool(AppConstants::LevelLockKey(level + 1), false);
@@ -293,17 +288,9 @@ void GameController::ShowFailureDialog(const char* dialog, bool levelOver) {
   if (win && g.timeover) return;
   // The level-over dialog decides the loss itself; the game-over dialog's callers have already set it.
   if (levelOver) g.gameover = true;
-  scene::SetActive(map, false);
-  scene::SetLocalScale(ta, Vector3::zero());
   scene::SetKinematic(position, true);
-  scene::SetActive(bar, false);
-  scene::SetActive(cambtn, false);
-  scene::SetActive(truck, false);
-  scene::SetActive(scene::At(livebar, 0), false);
-  scene::ScaleGroups(controls,
-                     levelOver ? scene::ControlGroupsKeepingTheSixth(g.i) : scene::ControlGroups(g.i),
-                     Vector3::zero());
-  scene::SetTimerAndPauseShown(false);
+  scene::HideHud(HudParts(),
+                 levelOver ? scene::ControlGroupsKeepingTheSixth(g.i) : scene::ControlGroups(g.i));
   SlideDialog(dialog, kFailureSlide);
   AnalyticsBridge::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelFailed,
                                "=" + Decimal(g.i_CurrentLevel));
@@ -407,17 +394,11 @@ void GameController::PauseBtnUp() {
   PlayCue(SoundsLocation::Pause);
   g.pause = true;
   if (!g.gamewin && !g.timeover) {
-    scene::SetActive(bar, false);
-    scene::SetLocalScale(ta, Vector3::zero());
-    scene::SetActive(scene::At(livebar, 0), false);
-    scene::SetActive(cambtn, false);
-    scene::SetActive(truck, false);
+    pausedHud_ = scene::HideHud(HudParts(), scene::ControlGroups(g.i));
     if (g.i == 1) scene::SetKinematic(position, true);
     if (g.i == 2) scene::SetKinematic(scene::At(cars, 0), true);
-    scene::ScaleGroups(controls, scene::ControlGroups(g.i), Vector3::zero());
     g.b_IsDialogOpened = true;
     pauseDialogUp_ = true;
-    scene::SetTimerAndPauseShown(false);
     if (GameObject* dialog = GameObject::Find("PauseDialog"))
       engine::Tween::MoveTo(dialog, engine::TweenArgs()
                                         .x(kPauseSlideIn.target)
@@ -437,15 +418,14 @@ void GameController::ResumeBtnUp() {
   GameManager& g = State();
   engine::Input::multiTouchEnabled = true;
   g.pause = false;
-  scene::SetActive(scene::At(livebar, 0), true);
   buttonClick();
   PlayCue(SoundsLocation::Resume);
-  if (g.i == 1) scene::SetKinematic(position, false);
-  if (g.i == 2) scene::SetKinematic(scene::At(cars, 0), false);
-  scene::ScaleGroups(controls, scene::ControlGroupsInUse(g.i), Vector3::one());
-  // The pause took the camera button away with the dialog; it comes back with the controls.
-  if (!g.gamewin && !g.timeover) scene::SetActive(cambtn, true);
-  scene::SetTimerAndPauseShown(true);
+  // A pause after the level was decided took nothing away and froze nothing: the result keeps the screen.
+  if (pauseDialogUp_) {
+    if (g.i == 1) scene::SetKinematic(position, false);
+    if (g.i == 2) scene::SetKinematic(scene::At(cars, 0), false);
+    scene::ShowHud(HudParts(), pausedHud_, scene::ControlGroupsInUse(g.i));
+  }
   g.b_IsDialogOpened = false;
   pauseDialogUp_ = false;
   if (GameObject* dialog = GameObject::Find("PauseDialog"))

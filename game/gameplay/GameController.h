@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/common/SceneSwitches.h"
 
 namespace game {
 
@@ -103,10 +104,13 @@ class GameController : public engine::Behaviour {
   /// The game-over and level-over dialogs: freeze the craft, hide the HUD and the controls, slide the dialog
   /// in.
   void ShowFailureDialog(const char* dialog, bool levelOver);
+  scene::Hud HudParts() const;
 
   /// The pause dialog is on screen (from the pause that brought it in until resume), which alone holds a
   /// due win back.
   bool pauseDialogUp_ = false;
+  /// What the pause dialog took off the screen, for resume to put back.
+  scene::HudShown pausedHud_;
 };
 
 }  // namespace game

@@ -14,8 +14,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-constexpr float kFadeStep = 0.1f;
-
 void SetMarkerVisible(GameObject* obj, bool visible) {
   if (auto* marker = obj ? obj->GetComponent<engine::MiniMapMarker>() : nullptr) marker->SetVisible(visible);
 }
@@ -85,9 +83,7 @@ engine::Routine controlshide::fadeOut() {
   engine::AudioListener::SetPause(true);
   scene::SetActive(fadeImg, true);
   co_await engine::WaitForSeconds(0.15f);
-  tranparancy += kFadeStep;
-  scene::SetImageAlpha(fadeImg.get(), tranparancy);
-  if (tranparancy < 1) {
+  if (scene::FadeStep(tranparancy, scene::kFadeStep, fadeImg.get())) {
     StartCoroutine(fadeOut());
     co_return;
   }
@@ -99,13 +95,10 @@ engine::Routine controlshide::fadeOut() {
 
 engine::Routine controlshide::fadeIn() {
   co_await engine::WaitForSeconds(0.1f);
-  tranparancy1 -= kFadeStep;
-  scene::SetImageAlpha(fadeImg.get(), tranparancy1);
-  if (tranparancy1 > 0) {
+  if (scene::FadeBackStep(tranparancy, tranparancy1, fadeImg.get())) {
     StartCoroutine(fadeIn());
     co_return;
   }
-  scene::EndFadeIn(tranparancy, tranparancy1, fadeImg.get());
   animation();
 }
 

@@ -21,14 +21,6 @@ namespace game {
 using engine::GameObject;
 using engine::Vector3;
 
-namespace {
-constexpr float kFadeStep = 0.1f;
-
-void SetFollowCameraEnabled(GameObject* obj, bool enabled) {
-  if (auto* follow = obj ? obj->GetComponent<engine::FollowCamera>() : nullptr) follow->SetEnabled(enabled);
-}
-}  // namespace
-
 void GameWin::Start() {
   check = check1 = check2 = check3 = check4 = false;
 }
@@ -162,6 +154,8 @@ void GameWin::OnTriggerEnter(engine::Collider& other) {
 void GameWin::hide() {
   for (size_t k = 0; k < 5; ++k) scene::SetLocalScale(scene::At(controls, k), Vector3::zero());
   scene::SetActive(bar, false);
+  // The mini-map goes with the countdown while the goal plays out; a second stage brings both back.
+  scene::SetActive(map, false);
   scene::SetTimerAndPauseShown(false);
 }
 
@@ -183,9 +177,7 @@ void GameWin::wait2() {
 engine::Routine GameWin::fadeOut() {
   scene::SetActive(fadeImg, true);
   co_await engine::WaitForSeconds(0.15f);
-  tranparancy += kFadeStep;
-  scene::SetImageAlpha(fadeImg.get(), tranparancy);
-  if (tranparancy < 1) {
+  if (scene::FadeStep(tranparancy, scene::kFadeStep, fadeImg.get())) {
     StartCoroutine(fadeOut());
     co_return;
   }
@@ -213,18 +205,15 @@ void GameWin::PlaceStage() {
     placed->transform().SetLocalPosition(Vector3(p.x, -5, p.z));
     placed->transform().SetLocalRotation(engine::Quaternion::Euler(0, p.turn, 0));
   }
-  SetFollowCameraEnabled(carcamer.get(), false);
+  scene::SetFollowCameraEnabled(carcamer.get(), false);
 }
 
 engine::Routine GameWin::fadeIn() {
   co_await engine::WaitForSeconds(0.1f);
-  tranparancy1 -= kFadeStep;
-  scene::SetImageAlpha(fadeImg.get(), tranparancy1);
-  if (tranparancy1 > 0) {
+  if (scene::FadeBackStep(tranparancy, tranparancy1, fadeImg.get())) {
     StartCoroutine(fadeIn());
     co_return;
   }
-  scene::EndFadeIn(tranparancy, tranparancy1, fadeImg.get());
   animation();
 }
 
@@ -269,7 +258,7 @@ void GameWin::unhide1() {
     g.count = 2;
     if (level == 7) scene::SetActive(man, true);
     scene::SetActive(scene::At(stops, static_cast<size_t>(s.removed)), false);
-    SetFollowCameraEnabled(carcamer.get(), true);
+    scene::SetFollowCameraEnabled(carcamer.get(), true);
     const Vector3 world = transform().position();
     transform().SetLocalPosition(Vector3(world.x, -4.24f, world.z));
     scene::SetActive(scene::At(stops, static_cast<size_t>(s.shownA)), true);

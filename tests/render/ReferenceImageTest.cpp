@@ -3,6 +3,8 @@
 #include "engine/platform/SourceTree.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
+#include "game/effects/Clay_Shader.h"
+#include "game/effects/FadeToBlack.h"
 #include "game/gameplay/GameController.h"
 #include "game/state/GameManager.h"
 
@@ -62,4 +64,23 @@ TEST_F(LevelOne, LevelCompleteDialog) {
 }
 
 }  // namespace
+TEST_F(LevelOne, FirstFrameInClay) {
+  StartLevelOne();
+  auto* clay = engine::GameObject::Find("ZentMainCamera")->AddComponent<game::Clay_Shader>();
+  clay->Background = 6;
+  clay->Threshold = 1;
+  clay->DotSize = 1;
+  ExpectLooksLikeReference(Render(1), "level1-clay");
+}
+
+TEST_F(LevelOne, HalfWayToBlack) {
+  StartLevelOne();
+  auto* fade = engine::GameObject::Find("GamePlay")->AddComponent<game::FadeToBlack>();
+  fade->fadeTime = 2;
+  fade->fadeToReset = true;
+  // 30 frames of 1/30 s: one second of the two.
+  ExpectLooksLikeReference(Render(30), "level1-fade-half");
+  EXPECT_NEAR(fade->alphaFadeValue, 0.5f, 0.02f);
+}
+
 }  // namespace engine::test

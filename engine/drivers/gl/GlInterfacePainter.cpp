@@ -6,11 +6,12 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
 #include "engine/drivers/gl/GlFont.h"
 #include "engine/drivers/gl/GlQuadBatch.h"
 #include "engine/drivers/gl/GlTextureCache.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GUI.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/MobileAds.h"
 #include "engine/ui/Canvas.h"
@@ -75,6 +76,17 @@ void GlInterfacePainter::DrawOverlayCanvases(int screenWidth, int screenHeight) 
   const Rect screen(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
   for (const Listed& l : canvases_)
     if (l.canvas->isOverlay()) DrawCanvas(*l.canvas, screen);
+}
+
+void GlInterfacePainter::DrawGuiQuads(int screenWidth, int screenHeight) {
+  if (GUI::queued().empty()) return;
+  Begin2D(batch_, Rect(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)));
+  for (const GUI::Quad& q : GUI::queued()) {
+    if (q.tint.a <= 0 || q.rect.width <= 0 || q.rect.height <= 0) continue;
+    batch_.SetTexture(q.texture ? textures_.Of(*q.texture) : textures_.white());
+    batch_.Rect2D(q.rect.xMin(), q.rect.yMin(), q.rect.xMax(), q.rect.yMax(), 0, 0, 1, 1, q.tint);
+  }
+  batch_.Flush();
 }
 
 void GlInterfacePainter::DrawCanvas(Canvas& canvas, const Rect& view) {

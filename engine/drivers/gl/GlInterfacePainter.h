@@ -29,6 +29,8 @@ class GlInterfacePainter {
   void DrawCameraCanvases(const Camera& camera, const Rect& pixelRect);
   /// The overlay canvases, lowest sorting order first, over a screen of that size.
   void DrawOverlayCanvases(int screenWidth, int screenHeight);
+  /// What OnGUI drew this frame (GUI::DrawTexture), in order.
+  void DrawGuiQuads(int screenWidth, int screenHeight);
   /// Banner strips, full-screen adverts with their close button and the rewarded countdown.
   void DrawAdOverlays(int screenWidth, int screenHeight);
 

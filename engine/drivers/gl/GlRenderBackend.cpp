@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/drivers/gl/GlMeshBuffers.h"
+#include "engine/drivers/gl/GlShaderSources.h"
+#include "engine/drivers/gl/GlWindow.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -17,9 +20,6 @@
 #include "engine/render/Shader.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
-#include "engine/drivers/gl/GlMeshBuffers.h"
-#include "engine/drivers/gl/GlShaderSources.h"
-#include "engine/drivers/gl/GlWindow.h"
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteTextMesh.h"
@@ -124,6 +124,18 @@ bool GlRenderBackend::Init(std::string& error) {
     e.texel = e.program.Uniform("uTexel");
   }
 
+  if (!clay_.program.Build("clay", GlShaderSources::kFullScreenVertex, GlShaderSources::kClayFragment, life_,
+                           error))
+    return false;
+  clay_.source = clay_.program.Uniform("uSource");
+  clay_.background = clay_.program.Uniform("uBackground");
+  clay_.texel = clay_.program.Uniform("uTexel");
+  clay_.time = clay_.program.Uniform("uTime");
+  clay_.distortion = clay_.program.Uniform("uDistortion");
+  clay_.dotSize = clay_.program.Uniform("uDotSize");
+  clay_.cell = clay_.program.Uniform("uCell");
+  clay_.inverse = clay_.program.Uniform("uInverse");
+
   if (!batch_.Init(life_, error)) return false;
   if (!font_.Load(GlFont::kDefaultPath, life_, error)) return false;
   textures_ = std::make_unique<GlTextureCache>(life_);
@@ -149,6 +161,7 @@ bool GlRenderBackend::Init(std::string& error) {
   glGenVertexArrays(1, &emptyVao_);
   grayscale_ = Shader::Known("Hidden/Grayscale");
   blur_ = Shader::Known("Hidden/Blur");
+  clayShader_ = Shader::Known("ClayShader/Clay");
   drawn_.reserve(256);
   later_.reserve(256);
   surfaces_.reserve(32);
@@ -566,6 +579,34 @@ void GlRenderBackend::RunEffect(Effect effect, GLuint source, int width, int hei
   glBindVertexArray(0);
 }
 
+void GlRenderBackend::RunClay(const Material& material, GLuint source, int width, int height) {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  clay_.program.Use();
+  glUniform1i(clay_.source, 0);
+  glUniform1i(clay_.background, 1);
+  glUniform2f(clay_.texel, 1.0f / static_cast<float>(std::max(width, 1)),
+              1.0f / static_cast<float>(std::max(height, 1)));
+  glUniform1f(clay_.time, material.GetFloat("_TimeX"));
+  glUniform1f(clay_.distortion, material.GetFloat("_Distortion"));
+  glUniform1f(clay_.dotSize, material.GetFloat("_DotSize"));
+  glUniform2f(clay_.cell, material.GetFloat("_BackGroundX"), material.GetFloat("_BackGroundY"));
+  glUniform1f(clay_.inverse, material.GetFloat("_Inverse"));
+  const std::shared_ptr<Texture2D>& atlas = material.GetTexture("_MainTex2");
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, atlas ? textures_->Of(*atlas) : textures_->white());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, source);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
 void GlRenderBackend::Blit(const RenderTexture& source, RenderTexture& destination,
                            const Material* material) {
   GLuint from = GlRenderTarget::ColorOf(source, *life_);
@@ -586,6 +627,10 @@ void GlRenderBackend::Blit(const RenderTexture& source, RenderTexture& destinati
   if (!from) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  if (material && clayShader_ && material->shader() == clayShader_) {
+    RunClay(*material, from, source.width(), source.height());
     return;
   }
   RunEffect(EffectFor(material), from, source.width(), source.height());
@@ -617,6 +662,7 @@ void GlRenderBackend::EndFrame() {
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   painter_->DrawOverlayCanvases(screenWidth_, screenHeight_);
+  painter_->DrawGuiQuads(screenWidth_, screenHeight_);
   painter_->DrawAdOverlays(screenWidth_, screenHeight_);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());

@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Color.h"
-#include "engine/math/Matrix4x4.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/drivers/gl/GlContextLife.h"
 #include "engine/drivers/gl/GlFont.h"
 #include "engine/drivers/gl/GlInterfacePainter.h"
@@ -16,6 +13,9 @@
 #include "engine/drivers/gl/GlQuadBatch.h"
 #include "engine/drivers/gl/GlRenderTarget.h"
 #include "engine/drivers/gl/GlTextureCache.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 
@@ -70,6 +70,10 @@ class GlRenderBackend : public RenderBackend {
     GlProgram program;
     GLint source, texel;
   };
+  struct ClayProgram {
+    GlProgram program;
+    GLint source, background, texel, time, distortion, dotSize, cell, inverse;
+  };
   struct SkyProgram {
     GlProgram program;
     GLint inverseViewProjection, orthographic, zenith, horizon, ground, sunDirection, sunColor;
@@ -99,6 +103,8 @@ class GlRenderBackend : public RenderBackend {
   void DrawTextMeshes(const CameraView& view, const Matrix4x4& viewProjection);
   void DrawParticles(const CameraView& view, const Matrix4x4& viewProjection);
   void RunEffect(Effect effect, GLuint source, int width, int height);
+  /// The clay pass, its values read from the material's properties.
+  void RunClay(const Material& material, GLuint source, int width, int height);
   Effect EffectFor(const Material* material) const;
 
   GlWindow& window_;
@@ -107,6 +113,7 @@ class GlRenderBackend : public RenderBackend {
   MeshProgram mesh_{};
   SkyProgram sky_{};
   std::array<EffectProgram, 3> effects_{};
+  ClayProgram clay_{};
   GlQuadBatch batch_;
   GlFont font_;
   std::unique_ptr<GlTextureCache> textures_;
@@ -119,6 +126,7 @@ class GlRenderBackend : public RenderBackend {
 
   const Shader* grayscale_ = nullptr;
   const Shader* blur_ = nullptr;
+  const Shader* clayShader_ = nullptr;
   std::vector<SurfaceOf> surfaces_;
   // Reused every frame.
   std::vector<Drawn> drawn_;

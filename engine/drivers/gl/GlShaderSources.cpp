@@ -216,4 +216,29 @@ const char* const GlShaderSources::kBlurFragment =
 
 #undef RIVERBOUND_WAVES
 
+const char* const GlShaderSources::kClayFragment =
+    "#version 330 core\n"
+    "in vec2 vUv;\n"
+    "uniform sampler2D uSource;\n"
+    "uniform sampler2D uBackground;\n"
+    "uniform vec2 uTexel;\n"
+    "uniform float uTime;\n"
+    "uniform float uDistortion;\n"
+    "uniform float uDotSize;\n"
+    "uniform vec2 uCell;\n"
+    "uniform float uInverse;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "  vec2 wobble = vec2(sin(vUv.y * 37.0 + uTime * 1.9), cos(vUv.x * 41.0 + uTime * 1.3));\n"
+    "  vec2 uv = clamp(vUv + wobble * uDistortion * 0.004, vec2(0.0), vec2(1.0));\n"
+    "  vec4 c = texture(uSource, uv);\n"
+    "  vec3 tone = floor(c.rgb * 7.0 + 0.5) / 7.0;\n"
+    "  vec2 cellPx = vUv / (uTexel * max(uDotSize, 0.25) * 5.0);\n"
+    "  float spot = smoothstep(0.55, 0.15, length(fract(cellPx) - 0.5));\n"
+    "  vec3 grain = texture(uBackground, uCell + fract(vUv * vec2(4.0, 3.0)) * 0.25).rgb;\n"
+    "  vec3 col = tone * (0.72 + 0.4 * grain) * (0.9 + 0.1 * spot);\n"
+    "  col = mix(col, vec3(1.0) - col, step(0.5, uInverse));\n"
+    "  fragColor = vec4(clamp(col, 0.0, 1.0), c.a);\n"
+    "}\n";
+
 }  // namespace engine

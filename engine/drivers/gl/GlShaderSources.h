@@ -16,6 +16,9 @@ struct GlShaderSources {
   static const char* const kCopyFragment;
   static const char* const kGrayscaleFragment;
   static const char* const kBlurFragment;
+  /// The clay look: a soft wobble, flattened tones, a dot screen and a background cell of the atlas pressed
+  /// into the picture, optionally inverted.
+  static const char* const kClayFragment;
 };
 
 }  // namespace engine

@@ -41,14 +41,6 @@ bool Describe(const btCollisionShape& s, const btTransform& t, Primitive& out) {
   }
 }
 
-btVector3 ClosestOnSegment(const btVector3& p0, const btVector3& p1, const btVector3& q) {
-  const btVector3 d = p1 - p0;
-  const btScalar len2 = d.length2();
-  if (len2 <= SIMD_EPSILON) return p0;
-  const btScalar t = std::clamp((q - p0).dot(d) / len2, btScalar(0), btScalar(1));
-  return p0 + d * t;
-}
-
 // Squared distance between two segments (Ericson, Real-Time Collision Detection 5.1.9).
 btScalar SegmentSegment2(const btVector3& p1, const btVector3& q1, const btVector3& p2, const btVector3& q2) {
   const btVector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
@@ -77,26 +69,49 @@ btScalar SegmentSegment2(const btVector3& p1, const btVector3& q1, const btVecto
   return ((p1 + d1 * s) - (p2 + d2 * t)).length2();
 }
 
-btVector3 ClampToBox(const btVector3& p, const btVector3& h) {
-  return {std::clamp(p.x(), -h.x(), h.x()), std::clamp(p.y(), -h.y(), h.y()),
-          std::clamp(p.z(), -h.z(), h.z())};
-}
-
-// A segment with a radius against a box: alternate between the closest point of the box and of the segment,
-// which converges on the nearest pair for two convex sets.
+// A segment with a radius against a box, exactly. In the box's frame the squared distance from the point at
+// `t` of the segment to the box is a sum over the axes of the squared excess beyond the faces; it is convex
+// in t and one quadratic between the parameters where the point crosses a face plane, so its minimum is the
+// least of each piece's own minimum.
 bool SegmentBox(const Primitive& seg, const Primitive& box) {
   const btTransform inv = box.pose.inverse();
   const btVector3 a = inv * seg.p0, b = inv * seg.p1;
-  const btScalar r2 = seg.radius * seg.radius;
-  btVector3 p = (a + b) * 0.5f;
-  for (int i = 0; i < 12; ++i) {
-    const btVector3 q = ClampToBox(p, box.half);
-    if ((p - q).length2() <= r2) return true;
-    const btVector3 next = ClosestOnSegment(a, b, q);
-    if ((next - p).length2() < 1e-12f) break;
-    p = next;
+  double start[3], dir[3], half[3];
+  for (int i = 0; i < 3; ++i) {
+    start[i] = a[i];
+    dir[i] = static_cast<double>(b[i]) - a[i];
+    half[i] = box.half[i];
   }
-  return (p - ClampToBox(p, box.half)).length2() <= r2;
+  double cuts[8];
+  int n = 0;
+  cuts[n++] = 0;
+  cuts[n++] = 1;
+  for (int i = 0; i < 3; ++i) {
+    if (dir[i] == 0) continue;
+    for (const double face : {-half[i], half[i]}) {
+      const double t = (face - start[i]) / dir[i];
+      if (t > 0 && t < 1) cuts[n++] = t;
+    }
+  }
+  std::sort(cuts, cuts + n);
+  const double r2 = static_cast<double>(seg.radius) * seg.radius;
+  for (int k = 0; k + 1 < n; ++k) {
+    const double t0 = cuts[k], t1 = cuts[k + 1], mid = 0.5 * (t0 + t1);
+    // On this piece each axis is below, within or above the box throughout: (c + t d)^2 or nothing.
+    double qa = 0, qb = 0, qc = 0;
+    for (int i = 0; i < 3; ++i) {
+      const double v = start[i] + mid * dir[i];
+      const double face = v > half[i] ? half[i] : v < -half[i] ? -half[i] : v;
+      if (face == v) continue;
+      const double c = start[i] - face;
+      qa += dir[i] * dir[i];
+      qb += 2 * c * dir[i];
+      qc += c * c;
+    }
+    const double t = qa > 0 ? std::clamp(-qb / (2 * qa), t0, t1) : t0;
+    if ((qa * t + qb) * t + qc <= r2) return true;
+  }
+  return false;
 }
 
 // Separating axes of two boxes (Ericson 4.4.1).

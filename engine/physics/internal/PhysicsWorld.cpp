@@ -246,13 +246,13 @@ PhysicsWorld::~PhysicsWorld() {
   tracker_.Clear();
   for (auto& r : colliders_) {
     if (r->object) world_.removeCollisionObject(r->object.get());
-    r->collider->rec_ = nullptr;
+    r->collider->live_.rec = nullptr;
   }
   for (auto& b : bodies_) {
     if (b->body) world_.removeRigidBody(b->body.get());
-    b->rb->rec_ = nullptr;
+    b->rb->live_.rec = nullptr;
   }
-  for (WaterVolume* w : waters_) w->registeredIn_ = nullptr;
+  for (WaterVolume* w : waters_) w->live_.registeredIn = nullptr;
   bodies_.clear();
   colliders_.clear();
   graveShapes_.clear();
@@ -261,12 +261,12 @@ PhysicsWorld::~PhysicsWorld() {
 
 BodyRec* PhysicsWorld::FindBody(const Collider& c) {
   for (const GameObject* o = &c.gameObject(); o; o = o->parentObject())
-    if (auto* rb = o->GetComponent<Rigidbody>(); rb && rb->rec_) return rb->rec_;
+    if (auto* rb = o->GetComponent<Rigidbody>(); rb && rb->live_.rec) return rb->live_.rec;
   return nullptr;
 }
 
 void PhysicsWorld::AddCollider(Collider& c) {
-  if (c.rec_) return;
+  if (c.live_.rec) return;
   auto r = std::make_unique<ColliderRec>();
   r->collider = &c;
   r->world = this;
@@ -274,26 +274,26 @@ void PhysicsWorld::AddCollider(Collider& c) {
   r->index = colliders_.size();
   r->trigger = c.isTrigger();
   r->layer = c.gameObject().layer();
-  c.rec_ = r.get();
+  c.live_.rec = r.get();
   SetOwner(*r, FindBody(c));
   colliders_.push_back(std::move(r));
   dirty_ = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& c) {
-  ColliderRec* r = c.rec_;
+  ColliderRec* r = c.live_.rec;
   if (!r) return;
   Unbuild(*r);
   SetOwner(*r, nullptr);
   const size_t i = r->index;
   std::swap(colliders_[i], colliders_.back());
   colliders_[i]->index = i;
-  c.rec_ = nullptr;
+  c.live_.rec = nullptr;
   colliders_.pop_back();
 }
 
 void PhysicsWorld::RebuildCollider(Collider& c) {
-  ColliderRec* r = c.rec_;
+  ColliderRec* r = c.live_.rec;
   if (!r) return;
   Unbuild(*r);
   if (c.isTrigger() != r->trigger) {
@@ -307,19 +307,19 @@ void PhysicsWorld::RebuildCollider(Collider& c) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {
-  if (rb.rec_) return;
+  if (rb.live_.rec) return;
   auto b = std::make_unique<BodyRec>();
   b->rb = &rb;
   b->world = this;
   b->index = bodies_.size();
   b->layer = rb.gameObject().layer();
-  rb.rec_ = b.get();
+  rb.live_.rec = b.get();
   bodies_.push_back(std::move(b));
   rehome_ = dirty_ = true;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
-  BodyRec* b = rb.rec_;
+  BodyRec* b = rb.live_.rec;
   if (!b) return;
   if (b->body) {
     WakeAround(b->body.get());
@@ -334,13 +334,13 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   const size_t i = b->index;
   std::swap(bodies_[i], bodies_.back());
   bodies_[i]->index = i;
-  rb.rec_ = nullptr;
+  rb.live_.rec = nullptr;
   bodies_.pop_back();
   rehome_ = dirty_ = true;
 }
 
 void PhysicsWorld::SwitchMode(Rigidbody& rb) {
-  BodyRec* b = rb.rec_;
+  BodyRec* b = rb.live_.rec;
   if (!b) return;
   if (b->body) {
     b->body->setLinearVelocity(btVector3(0, 0, 0));
@@ -350,11 +350,11 @@ void PhysicsWorld::SwitchMode(Rigidbody& rb) {
 }
 
 void PhysicsWorld::RefreshMass(Rigidbody& rb) {
-  if (BodyRec* b = rb.rec_) b->dirty = dirty_ = true;
+  if (BodyRec* b = rb.live_.rec) b->dirty = dirty_ = true;
 }
 
 void PhysicsWorld::RefreshConstraints(Rigidbody& rb) {
-  BodyRec* b = rb.rec_;
+  BodyRec* b = rb.live_.rec;
   if (!b || !b->body) return;
   btRigidBody& body = *b->body;
   const btVector3 lf = LinearFactor(rb.constraints()), af = AngularFactor(rb.constraints());
@@ -614,10 +614,10 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_startWorldTransform = pose;
     b.body = std::make_unique<btRigidBody>(info);
-    b.body->setLinearVelocity(ToBt(rb.initialVelocity_));
-    b.body->setAngularVelocity(ToBt(rb.initialAngularVelocity_));
-    rb.initialVelocity_ = {};
-    rb.initialAngularVelocity_ = {};
+    b.body->setLinearVelocity(ToBt(rb.live_.initialVelocity));
+    b.body->setAngularVelocity(ToBt(rb.live_.initialAngularVelocity));
+    rb.live_.initialVelocity = {};
+    rb.live_.initialAngularVelocity = {};
   } else {
     b.body->setCollisionShape(shape);
     b.body->setMassProps(mass, inertia);
@@ -659,7 +659,7 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));
     body.forceActivationState(DISABLE_DEACTIVATION);
-  } else if (rb.wantsSleep_) {
+  } else if (rb.live_.wantsSleep) {
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));
     body.forceActivationState(ISLAND_SLEEPING);
@@ -667,7 +667,7 @@ void PhysicsWorld::RebuildBody(BodyRec& b) {
     body.forceActivationState(ACTIVE_TAG);
     body.setDeactivationTime(0);
   }
-  rb.wantsSleep_ = false;
+  rb.live_.wantsSleep = false;
   b.syncedPos = p;
   b.syncedRot = q;
   b.syncedScale = t.lossyScale();
@@ -778,11 +778,11 @@ void PhysicsWorld::SyncBeforeStep() {
     const Quaternion q = t.rotation();
     const bool codeMoved = !Same(p, b.syncedPos) || !Same(q, b.syncedRot);
     btRigidBody& body = *b.body;
-    if (rb.movePosition_ || rb.moveRotation_) {
-      const Vector3 tp = rb.movePosition_.value_or(p);
-      const Quaternion tq = rb.moveRotation_.value_or(q).normalized();
-      rb.movePosition_.reset();
-      rb.moveRotation_.reset();
+    if (rb.live_.movePosition || rb.live_.moveRotation) {
+      const Vector3 tp = rb.live_.movePosition.value_or(p);
+      const Quaternion tq = rb.live_.moveRotation.value_or(q).normalized();
+      rb.live_.movePosition.reset();
+      rb.live_.moveRotation.reset();
       const btTransform target = ToBt(tp + tq * b.com, tq);
       if (rb.isKinematic()) {
         // Only the end pose: Bullet then derives the sweep's velocity, which is what pushes bodies aside.
@@ -859,14 +859,15 @@ void PhysicsWorld::ApplyForces(float dt) {
     if (!b.body) continue;
     Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
-    const bool pending = rb.hasPending_;
+    const bool pending = rb.live_.hasPending;
     if (pending) {
-      rb.hasPending_ = false;
+      rb.live_.hasPending = false;
       if (!rb.isKinematic()) body.activate(true);
     }
     if (rb.isKinematic() || !body.isActive()) {
-      rb.pendingAcceleration_ = rb.pendingVelocityChange_ = rb.pendingTorque_ = rb.pendingTorqueImpulse_ =
-          rb.pendingAngularAcceleration_ = rb.pendingAngularVelocityChange_ = Vector3();
+      rb.live_.pendingAcceleration = rb.live_.pendingVelocityChange = rb.live_.pendingTorque =
+          rb.live_.pendingTorqueImpulse = rb.live_.pendingAngularAcceleration =
+              rb.live_.pendingAngularVelocityChange = Vector3();
       b.preStepVelocity = FromBt(body.getLinearVelocity());
       if (rb.isKinematic()) b.submerged = 0;
       continue;
@@ -884,14 +885,15 @@ void PhysicsWorld::ApplyForces(float dt) {
     btVector3 v = body.getLinearVelocity();
     btVector3 w = body.getAngularVelocity();
     if (pending) {
-      force += ToBt(rb.pendingAcceleration_) * rb.mass();
-      torque += ToBt(rb.pendingTorque_);
-      v += ToBt(rb.pendingVelocityChange_) * body.getLinearFactor();
-      w += (body.getInvInertiaTensorWorld() * ToBt(rb.pendingTorqueImpulse_) +
-            ToBt(rb.pendingAngularAcceleration_) * dt + ToBt(rb.pendingAngularVelocityChange_)) *
+      force += ToBt(rb.live_.pendingAcceleration) * rb.mass();
+      torque += ToBt(rb.live_.pendingTorque);
+      v += ToBt(rb.live_.pendingVelocityChange) * body.getLinearFactor();
+      w += (body.getInvInertiaTensorWorld() * ToBt(rb.live_.pendingTorqueImpulse) +
+            ToBt(rb.live_.pendingAngularAcceleration) * dt + ToBt(rb.live_.pendingAngularVelocityChange)) *
            body.getAngularFactor();
-      rb.pendingAcceleration_ = rb.pendingVelocityChange_ = rb.pendingTorque_ = rb.pendingTorqueImpulse_ =
-          rb.pendingAngularAcceleration_ = rb.pendingAngularVelocityChange_ = Vector3();
+      rb.live_.pendingAcceleration = rb.live_.pendingVelocityChange = rb.live_.pendingTorque =
+          rb.live_.pendingTorqueImpulse = rb.live_.pendingAngularAcceleration =
+              rb.live_.pendingAngularVelocityChange = Vector3();
     }
     v *= linearScale;
     w *= angularScale;

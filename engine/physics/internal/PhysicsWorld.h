@@ -62,7 +62,7 @@ class PhysicsWorld {
                bool hitTriggers, RaycastHit* closest, std::vector<RaycastHit>* all);
 
   /// The identity the collider has in the world, 0 when it is not in it.
-  static uint64_t LiveId(const Collider& c) { return c.rec_ ? c.rec_->id : 0; }
+  static uint64_t LiveId(const Collider& c) { return c.live_.rec ? c.live_.rec->id : 0; }
   /// The record of the body a collider belongs to or moves with, searching its object and the ones above.
   static BodyRec* FindBody(const Collider& c);
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "PhysicsKit.h"
+#include "engine/math/Mathf.h"
 
 namespace engine::test {
 
@@ -67,6 +68,46 @@ INSTANTIATE_TEST_SUITE_P(
                       CrossingCase{"CapsuleThroughCapsule", Shape::Capsule, Shape::Capsule},
                       CrossingCase{"SphereThroughCapsule", Shape::Capsule, Shape::Sphere}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ShallowCase {
+  float tiltDegrees;  // the capsule's axis against the box's top face
+  float depth;        // how far its lowest point is below that face (negative: above it)
+};
+
+class CapsuleOverBox : public PhysicsTest, public ::testing::WithParamInterface<ShallowCase> {};
+
+// A lying capsule (radius 0.5, 4 long, along x) tilted about z over a wide box trigger whose top face is at
+// y = 0.5; its lowest point is 5 mm into the box or 5 mm above it.
+TEST_P(CapsuleOverBox, ShallowOverlapsAreReportedAndNearMissesAreNot) {
+  const ShallowCase c = GetParam();
+  constexpr float kRadius = 0.5f, kHalfSegment = 1.5f;
+  GameObject* zone = Box("Zone", {0, 0, 0}, {10, 1, 10}, Kind::Static, true);
+  Listen(zone);
+  const float lift = kHalfSegment * std::sin(c.tiltDegrees * Mathf::Deg2Rad);
+  GameObject* log = Capsule("Log", {0, 0.5f + kRadius + lift - c.depth, 0}, kRadius,
+                            2 * (kHalfSegment + kRadius), Kind::Kinematic);
+  log->GetComponent<CapsuleCollider>()->SetDirection(0);
+  log->transform().SetRotation(Quaternion::Euler(0, 0, c.tiltDegrees));
+  Steps(2);
+  if (c.depth > 0)
+    EXPECT_EQ(Lines("Zone."),
+              (std::vector<std::string>{"Zone.TriggerEnter(Log)@1", "Zone.TriggerStay(Log)@2"}));
+  else
+    EXPECT_EQ(Lines("Zone."), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(TiltsAndDepths, CapsuleOverBox,
+                         ::testing::Values(ShallowCase{0, 0.005f}, ShallowCase{0, -0.005f},
+                                           ShallowCase{1, 0.005f}, ShallowCase{1, -0.005f},
+                                           ShallowCase{1, 0.001f}, ShallowCase{5, 0.005f},
+                                           ShallowCase{5, -0.005f}, ShallowCase{30, 0.005f},
+                                           ShallowCase{30, -0.005f}, ShallowCase{89, 0.005f},
+                                           ShallowCase{90, 0.005f}, ShallowCase{90, -0.005f}),
+                         [](const auto& info) {
+                           return "Tilt" + std::to_string(static_cast<int>(info.param.tiltDegrees)) +
+                                  (info.param.depth > 0 ? "In" : "Above") +
+                                  std::to_string(static_cast<int>(std::fabs(info.param.depth) * 1000)) + "mm";
+                         });
 
 TEST_F(PhysicsTest, TriggerSeesAKinematicBodyMovedInByMovePosition) {
   GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, Kind::Static, true);

@@ -86,13 +86,20 @@ TEST(Application, HeadlessRunsOnlyLogTheAddress) {
   Application::Reset();
 }
 
-TEST(Application, OfflineSwitchOverridesTheNetworkInterfaces) {
-  Application::SetOffline(true);
-  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
-  Application::SetOffline(false);
-  const auto online = Application::internetReachability();
-  Application::Reset();
-  EXPECT_EQ(Application::internetReachability(), online) << "a reset lifts the switch";
+TEST(Application, OfflineSwitchOverridesTheNetworkInterfacesUntilLiftedOrReset) {
+  const auto unswitched = Application::internetReachability();
+  for (const bool byReset : {false, true}) {
+    SCOPED_TRACE(byReset ? "reset" : "switched back");
+    Application::SetOffline(true);
+    EXPECT_TRUE(Application::offline());
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+    if (byReset)
+      Application::Reset();
+    else
+      Application::SetOffline(false);
+    EXPECT_FALSE(Application::offline());
+    EXPECT_EQ(Application::internetReachability(), unswitched) << "the interfaces decide again";
+  }
 }
 
 }  // namespace

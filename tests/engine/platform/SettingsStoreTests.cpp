@@ -364,26 +364,25 @@ TEST(SettingsStore, ReadOfAnotherTypeGivesTheDefault) {
 }
 
 TEST(SettingsStore, UnwritableDataFolderGivesOneErrorAndAnInMemoryStore) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes through any permission";
+  // What makes each place unwritable holds for every user, root included.
   struct Case {
     const char* name;
     std::function<std::filesystem::path(const TempDir&)> prepare;
   };
   const std::vector<Case> cases = {
-      {"read-only folder",
+      {"a regular file where the folder should be",
        [](const TempDir& dir) {
-         chmod(dir.path().c_str(), 0555);
-         return dir.path();
+         WriteBytes(dir.path() / "data", "not a folder");
+         return dir.path() / "data";
        }},
-      {"folder that cannot be created",
+      {"a folder that cannot be made, a file being in its way",
        [](const TempDir& dir) {
-         chmod(dir.path().c_str(), 0555);
-         return dir.path() / "riverbound";
+         WriteBytes(dir.path() / "data", "not a folder");
+         return dir.path() / "data" / "riverbound";
        }},
-      {"read-only file in a writable folder",
+      {"a settings file on a full disk",
        [](const TempDir& dir) {
-         SettingsStore::Open(dir.path())->SetInt("kept", 1);
-         chmod((dir.path() / "prefs.sqlite").c_str(), 0444);
+         std::filesystem::create_symlink("/dev/full", PrefsFile(dir));
          return dir.path();
        }},
   };
@@ -391,8 +390,7 @@ TEST(SettingsStore, UnwritableDataFolderGivesOneErrorAndAnInMemoryStore) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::filesystem::path dataDir = c.prepare(dir);
-    const bool hadFile = std::filesystem::exists(PrefsFile(dir));
-    const std::string before = hadFile ? ReadBytes(PrefsFile(dir)) : "";
+    const auto entriesBefore = FilesStartingWith(dir.path(), "");
     LogCapture log;
     auto store = SettingsStore::Open(dataDir);
     EXPECT_FALSE(store->persistent());
@@ -404,11 +402,11 @@ TEST(SettingsStore, UnwritableDataFolderGivesOneErrorAndAnInMemoryStore) {
     EXPECT_NE(errors[0].find(dataDir.string()), std::string::npos) << errors[0];
     EXPECT_TRUE(log.Of(LogLevel::Warning).empty());
     EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(std::filesystem::exists(PrefsFile(dir)), hadFile);
-    if (hadFile) {
-      EXPECT_EQ(ReadBytes(PrefsFile(dir)), before);
+    store.reset();
+    EXPECT_EQ(FilesStartingWith(dir.path(), ""), entriesBefore) << "nothing made, moved aside or removed";
+    if (std::filesystem::is_regular_file(dir.path() / "data")) {
+      EXPECT_EQ(ReadBytes(dir.path() / "data"), "not a folder");
     }
-    EXPECT_TRUE(FilesStartingWith(dir.path(), "prefs.sqlite.damaged-").empty());
   }
 }
 

@@ -234,6 +234,8 @@ TEST_F(SceneLoad, BuildListScenesLoadByIndexAndNameAndUnknownOnesAreRefused) {
     world.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name, names[i]);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, i);
+    // A scene's start may ask for a load of its own (the loading scene does); the next request comes after.
+    world.Step();
   }
   EXPECT_FALSE(world.Logged("error: scene"));
 }

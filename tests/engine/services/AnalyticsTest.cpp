@@ -77,9 +77,13 @@ TEST(Analytics, AnUnwritableFileOrAFullDiskDropsEventsWithOneWarning) {
       << "the disk is full";
 }
 
-TEST(Analytics, AReadOnlyFolderDropsEventsWithOneWarning) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  EXPECT_EQ(WarningsAfterSpoiling([](const std::filesystem::path& d) { chmod(d.c_str(), 0555); }), 1);
+TEST(Analytics, AnUnwritableFolderDropsEventsWithOneWarning) {
+  // A regular file where the folder should be: nothing can be made inside it, whoever runs the game.
+  EXPECT_EQ(WarningsAfterSpoiling([](const std::filesystem::path& d) {
+              std::ofstream(d / "not-a-folder") << "taken";
+              Analytics::Open(d / "not-a-folder");
+            }),
+            1);
 }
 
 TEST(Services, QuitEndsTheFrameLoopAndVibrationsAreCountedPerRun) {

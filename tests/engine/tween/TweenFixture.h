@@ -11,7 +11,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/tween/ColorTarget.h"
+#include "engine/core/ColorTarget.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 

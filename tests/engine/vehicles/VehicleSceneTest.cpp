@@ -90,8 +90,10 @@ TEST_F(VehicleTest, CopiesTakeTheSettingsButNoneOfTheRunningState) {
   Frames(FramesFor(2));
   ASSERT_EQ(ai->reachedCount(), 1);
   ASSERT_TRUE(car->hasInputOverride());
+  // The pedal's travel is one of its scene fields, so its copy is where the pedal is.
   Pedal* pedalCopy = Instantiate(&gas->gameObject())->GetComponent<Pedal>();
-  EXPECT_FALSE(pedalCopy->pressed);
+  EXPECT_TRUE(pedalCopy->pressed);
+  EXPECT_EQ(pedalCopy->input, gas->input);
 
   GameObject* copy = Instantiate(&car->gameObject(), {20, car->rideHeight, 0}, Quaternion::identity());
   auto* carCopy = copy->GetComponent<CarController>();

@@ -34,6 +34,7 @@ TEST_F(Goal, PlainGoalCelebratesThenAnimatesThenShowsTheDialogOnce) {
   EXPECT_TRUE(ById("confetti")->GetComponent<engine::ParticleSystem>()->isPlaying());
   EXPECT_TRUE(ById("winCam")->activeSelf());
   EXPECT_EQ(ScaleOf("c0"), 0);
+  EXPECT_FALSE(ById("map")->activeSelf()) << "the mini-map leaves with the controls";
   EXPECT_FLOAT_EQ(ById("ship")->GetComponent<engine::Rigidbody>()->drag(), 10);
   world.StepSeconds(3.05, kDt);
   EXPECT_TRUE(Kinematic("ship"));

@@ -84,8 +84,13 @@ TEST_F(Gameplay, MenuShowsTheLoadingPanelAndReachesSceneZeroAfterFourSeconds) {
     }
     world.StepSeconds(3.9, kDt);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Gameplay");
-    world.StepSeconds(0.2, kDt);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex, 0);
+    // Scene 0 goes on to the menu by itself as soon as the menu has loaded.
+    bool reachedSceneZero = false;
+    for (int f = 0; f < 10 && !reachedSceneZero; ++f) {
+      world.Step(1, kDt);
+      reachedSceneZero = engine::SceneManager::GetActiveScene().buildIndex == 0;
+    }
+    EXPECT_TRUE(reachedSceneZero);
     engine::Application::SetOffline(false);
   }
 }

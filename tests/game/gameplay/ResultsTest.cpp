@@ -2,7 +2,9 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/SpriteButton.h"
+#include "game/common/SceneSwitches.h"
 #include "game/state/PlayerPrefsX.h"
 
 namespace game::test {
@@ -87,13 +89,14 @@ TEST_F(Gameplay, WinningLevelThreeUnlocksLevelFourOnceWithOneReport) {
   EXPECT_TRUE(ById("kivoCam")->activeSelf());
 }
 
-TEST_F(Gameplay, WinningLevelTwelveShowsTheGameCompleteDialogAndUnlocksNothing) {
+TEST_F(Gameplay, WinningLevelTwelveShowsTheGameCompleteDialogAndOpensOnlyLevelThirteen) {
   Start(12);
   controller().ShowLevelCompleteDialog();
   world.StepSeconds(1.1, kDt);
   EXPECT_NEAR(DialogY(*this, "GameCompleteDialog"), 0, 1e-4);
   EXPECT_NEAR(DialogY(*this, "LevelCompleteDialog"), 15, 1e-4);
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LEVEL_13_LOCKED"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LEVEL_13_LOCKED", -1), 0);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LEVEL_14_LOCKED"));
 }
 
 TEST_F(Gameplay, AGoalAfterTimeOverShowsNoDialogAndUnlocksNothingButStillReports) {
@@ -172,6 +175,80 @@ TEST_F(Gameplay, CutSceneOfLevelOneShowsItsCameraThenTheDialog) {
   EXPECT_TRUE(controller().win);
   EXPECT_FALSE(ById("camLevel1")->activeSelf()) << "the dialog puts the cut-scene camera away";
   EXPECT_TRUE(ById("kivoCam")->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+/// A way the level is decided, and the dialog it brings in.
+struct HudCase {
+  const char* what;
+  void (*decide)(Gameplay&);
+};
+
+void PrintTo(const HudCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class ResultHud : public Gameplay, public ::testing::WithParamInterface<HudCase> {
+ protected:
+  bool Drawn(std::string_view id) { return ById(id)->GetComponent<engine::Renderer>()->enabled(); }
+};
+
+TEST_P(ResultHud, OnceTheLevelIsDecidedNothingOfTheHudStaysOnScreen) {
+  Start(1);
+  GetParam().decide(*this);
+  world.Step(2, kDt);
+  EXPECT_FALSE(ById("map")->activeSelf()) << "the mini-map";
+  EXPECT_FALSE(Drawn("clock")) << "the clock face";
+  EXPECT_FALSE(Drawn("timerText"));
+  EXPECT_FALSE(Drawn("timerBg"));
+  EXPECT_FALSE(Drawn("pauseBtn"));
+  EXPECT_FALSE(ById("pauseBtn")->GetComponent<engine::SpriteButton>()->enabled());
+  for (const char* id : {"livebar", "cambtn", "truckHud", "bar"}) EXPECT_FALSE(ById(id)->activeSelf()) << id;
+  EXPECT_EQ(ScaleOf("ta"), 0);
+  EXPECT_EQ(ScaleOf("c0"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ResultHud,
+    ::testing::Values(HudCase{"win", [](Gameplay& g) { g.controller().ShowLevelCompleteDialog(); }},
+                      HudCase{"time over", [](Gameplay& g) { g.state().timer = 0.5f; }},
+                      HudCase{"game over", [](Gameplay& g) { g.controller().ShowGameOverDialog(); }},
+                      HudCase{"pause", [](Gameplay& g) { g.controller().PauseBtnUp(); }}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::erase(name, ' ');
+      return name;
+    });
+
+TEST_F(Gameplay, ResumePutsBackWhatThePauseTookAwayAndNoMore) {
+  Start(1);
+  ById("bar")->SetActive(false);  // not shown in this level
+  controller().PauseBtnUp();
+  world.Step(2, kDt);
+  controller().ResumeBtnUp();
+  for (const char* id : {"map", "livebar", "cambtn", "truckHud"}) EXPECT_TRUE(ById(id)->activeSelf()) << id;
+  EXPECT_FALSE(ById("bar")->activeSelf()) << "the pause found it hidden";
+  EXPECT_EQ(ScaleOf("ta"), 1);
+  EXPECT_EQ(ScaleOf("c0"), 1);
+  EXPECT_TRUE(ById("clock")->GetComponent<engine::Renderer>()->enabled());
+  EXPECT_TRUE(ById("pauseBtn")->GetComponent<engine::SpriteButton>()->enabled());
+}
+
+TEST_F(Gameplay, AResumeWithoutThePauseDialogLeavesTheWonLevelAlone) {
+  Start(1);
+  controller().ShowLevelCompleteDialog();
+  scene::SetKinematic(ById("ship"), true);  // frozen for the winning animation
+  controller().PauseBtnUp();
+  controller().ResumeBtnUp();
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  EXPECT_FALSE(ById("map")->activeSelf());
+  EXPECT_FALSE(ById("clock")->GetComponent<engine::Renderer>()->enabled());
+  EXPECT_TRUE(Kinematic("ship"));
 }
 
 }  // namespace

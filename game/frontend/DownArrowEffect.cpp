@@ -1,0 +1,22 @@
+#include "game/frontend/DownArrowEffect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+
+namespace game {
+
+using engine::Ease;
+using engine::LoopType;
+using engine::Tween;
+using engine::TweenArgs;
+
+void DownArrowEffect::Start() {
+  const engine::Vector3 p = gameObject().transform().position();
+  Tween::MoveTo(&gameObject(), TweenArgs()
+                                   .position({p.x, p.y - 0.2f, 0})
+                                   .time(0.5f)
+                                   .ease(Ease::OutSine)
+                                   .loop(LoopType::PingPong));
+}
+
+}  // namespace game
