@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetOnCopy.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ class GameObject;
 /// The mini-map: follows a target (the player's craft) and keeps every marker's place relative to it each
 /// frame, ready for drawing. The renderer draws it on its object's plane (the object's x right, y up, in the
 /// units of the camera that draws its layer): the target's icon at the centre, turned to its heading, and
-/// every visible marker at its place, held at the edge when it lies beyond.
+/// every visible marker at its place; one that lies beyond is left off, or held at the edge if it asks to be.
 class MiniMap : public Behaviour {
  public:
   Ref<GameObject> target;         ///< What the map is centred on; with none the markers keep their places.
@@ -38,14 +39,11 @@ class MiniMap : public Behaviour {
 
  private:
   void Leave();
-  // Run-time state: a copy starts from scratch.
+  // Run-time state: a copy starts it afresh.
   struct Live {
-    Live() = default;
-    Live(const Live&) {}
-    Live& operator=(const Live&) = delete;
     int listIndex = -1;
   };
-  Live live_;
+  ResetOnCopy<Live> live_;
 };
 
 }  // namespace engine

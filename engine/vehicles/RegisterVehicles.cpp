@@ -197,6 +197,7 @@ void RegisterMap(Registry& r) {
   Enabled(marker);
   marker.Field("icon", &MiniMapMarker::icon)
       .Field("color", &MiniMapMarker::color)
+      .Field("keepOnEdge", &MiniMapMarker::keepOnEdge)
       .Property<bool>(
           "visible", [](const MiniMapMarker& m) { return m.visible(); },
           [](MiniMapMarker& m, const bool& v) { m.SetVisible(v); })

@@ -475,8 +475,8 @@ void GlRenderBackend::DrawSprites(const CameraView& view, const Matrix4x4& viewP
   batch_.Flush();
 }
 
-// Each map on a layer this camera draws: the markers at their places on the map's plane (held at its edge when
-// they lie beyond), then the target's icon at the centre, turned to the target's heading, over them.
+// Each map on a layer this camera draws: the markers at their places on the map's plane (those beyond it left
+// off, or held at its edge), then the target's icon at the centre, turned to the target's heading, over them.
 void GlRenderBackend::DrawMiniMaps(const CameraView& view, const Matrix4x4& viewProjection) {
   bool begun = false;
   for (const MiniMap* map : MiniMap::All()) {
@@ -502,7 +502,10 @@ void GlRenderBackend::DrawMiniMaps(const CameraView& view, const Matrix4x4& view
       Vector2 at = m->mapPosition();
       const float edge = half - icon;
       const float beyond = std::max(std::abs(at.x), std::abs(at.y));
-      if (beyond > edge && beyond > 0) at = at * (edge / beyond);
+      if (beyond > edge) {
+        if (!m->keepOnEdge) continue;
+        at = at * (edge / beyond);
+      }
       batch_.SetTexture(textures_->For(m, m->icon));
       quad(at, 0, m->color);
     }
