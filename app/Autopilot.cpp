@@ -19,7 +19,7 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr std::array<KeyCode, 3> kHeld = {KeyCode::W, KeyCode::A, KeyCode::D};
+constexpr std::array<KeyCode, 4> kHeld = {KeyCode::W, KeyCode::A, KeyCode::D, KeyCode::S};
 // Degrees off the course that start a turn, and that end it: the gap keeps the pedal from chattering.
 constexpr float kTurnAt = 2.5f;
 constexpr float kStraightAt = 0.8f;
@@ -46,6 +46,8 @@ void Autopilot::FindCourse() {
       break;
     }
   next_ = 0;
+  ram_.Find(level_);
+  park_.Find(level_);
 }
 
 void Autopilot::Hold(KeyCode key, bool down) {
@@ -85,6 +87,33 @@ void Autopilot::Steer(engine::GameObject& craft) {
   const engine::Slider* lever = SceneQuery::ThrottleLever();
   const bool wantMore = lever && lever->value() < DesktopControls::kLeverNotches.back();
   Hold(KeyCode::W, wantMore && !held_[0]);
+}
+
+void Autopilot::Ram(engine::GameObject& craft, double now) {
+  const RamPilot::Command c = ram_.Next(craft, now);
+  Hold(KeyCode::D, c.steer > 0);
+  Hold(KeyCode::A, c.steer < 0);
+  // One notch of the lever per tap, up to the top or down to the bottom.
+  const engine::Slider* lever = SceneQuery::ThrottleLever();
+  const float value = lever ? lever->value() : 0;
+  const bool up = c.fullAhead && lever && value < DesktopControls::kLeverNotches.back();
+  const bool down = !c.fullAhead && lever && value > DesktopControls::kLeverNotches.front();
+  Hold(KeyCode::W, up && !held_[0]);
+  Hold(KeyCode::S, down && !held_[3]);
+}
+
+void Autopilot::Park(engine::GameObject& craft) {
+  const ParkPilot::Command c = park_.Next(craft);
+  Hold(KeyCode::D, c.steer > 0);
+  Hold(KeyCode::A, c.steer < 0);
+  // Gas is the lever's upper half, the brake its lower half; coasting is the middle notch.
+  const engine::Slider* lever = SceneQuery::ThrottleLever();
+  const float value = lever ? lever->value() : 0;
+  const float wanted = c.throttle > 0   ? DesktopControls::kLeverNotches.back()
+                       : c.throttle < 0 ? DesktopControls::kLeverNotches.front()
+                                        : DesktopControls::kLeverNotches[2];
+  Hold(KeyCode::W, lever && value < wanted - 1e-3f && !held_[0]);
+  Hold(KeyCode::S, lever && value > wanted + 1e-3f && !held_[3]);
 }
 
 Autopilot::Outcome Autopilot::AfterFrame() {
@@ -129,7 +158,18 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     outcome_ = Outcome::OutOfTime;
     return outcome_;
   }
-  if (engine::GameObject* craft = controller->position.get()) Steer(*craft);
+  if (engine::GameObject* craft = controller->position.get()) {
+    const bool routeRidden =
+        next_ + 1 >= course_.size() &&
+        (course_.empty() || !course_.back() ||
+         FlatDistance(craft->transform().position(), course_.back()->transform().position()) < kPassed);
+    if (ram_.active())
+      Ram(*craft, now);
+    else if (park_.active() && park_.Engage(routeRidden))
+      Park(*craft);
+    else
+      Steer(*craft);
+  }
   return outcome_;
 }
 

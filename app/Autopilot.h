@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ParkPilot.h"
+#include "app/RamPilot.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
 
@@ -40,6 +42,8 @@ class Autopilot {
   void FindCourse();
   void Hold(engine::KeyCode key, bool down);
   void Steer(engine::GameObject& craft);
+  void Ram(engine::GameObject& craft, double now);
+  void Park(engine::GameObject& craft);
 
   int level_;
   engine::ScriptedInput& keys_;
@@ -53,7 +57,9 @@ class Autopilot {
   Outcome resultOutcome_ = Outcome::Lost;
   std::vector<engine::Ref<engine::GameObject>> course_;
   size_t next_ = 0;
-  std::array<bool, 3> held_{};  // W, A, D
+  RamPilot ram_;
+  ParkPilot park_;
+  std::array<bool, 4> held_{};  // W, A, D, S
   int steering_ = 0;            // -1 left, 0 straight, 1 right
 };
 

@@ -52,13 +52,18 @@
 #include "game/missions/accdient.h"
 #include "game/missions/attack.h"
 #include "game/missions/characterCollider.h"
+#include "game/missions/checkDistance.h"
 #include "game/missions/damager.h"
+#include "game/missions/echeckingdistanc.h"
 #include "game/missions/enemyhealth.h"
 #include "game/missions/fires.h"
 #include "game/missions/gameover.h"
 #include "game/missions/gameoverTrigger.h"
+#include "game/missions/moneybox.h"
+#include "game/missions/rings_collect.h"
 #include "game/missions/shiphealth.h"
 #include "game/missions/terrainGameOver.h"
+#include "game/missions/timerincrease.h"
 #include "game/motion/ArrowFocus.h"
 #include "game/motion/ArrowHandler.h"
 #include "game/motion/ArrowLookAt.h"
@@ -104,9 +109,14 @@
 #include "game/state/DontDestroy.h"
 #include "game/state/LockInApps.h"
 #include "game/state/prefs1.h"
+#include "game/vehicles/CraftHandover.h"
 #include "game/vehicles/cameractive.h"
+#include "game/vehicles/jet_ski_stunt_1.h"
 #include "game/vehicles/shipconrols.h"
+#include "game/vehicles/slow_motion.h"
+#include "game/vehicles/timescale.h"
 #include "game/vehicles/toopcontrol.h"
+#include "game/vehicles/watersurfer.h"
 
 namespace game {
 
@@ -691,7 +701,83 @@ void RegisterEffects(engine::Registry& r) {
       .Field("alphaFadeValue", &FadeToBlack::alphaFadeValue);
 }
 
+// The parking point, the ring course and its pickups, and the jet ski's rider, stunts and slow motion.
+void RegisterParkingRingsAndJetSki(engine::Registry& r) {
+  r.Behaviour<checkDistance>("checkDistance")
+      .Field("player", &checkDistance::player)
+      .Field("bar", &checkDistance::bar)
+      .Field("filling", &checkDistance::filling)
+      .Field("map", &checkDistance::map)
+      .Field("cambtn", &checkDistance::cambtn)
+      .Field("refers", &checkDistance::refers)
+      .Field("camers", &checkDistance::camers)
+      .Field("anim", &checkDistance::anim)
+      .Field("points", &checkDistance::points)
+      .Field("controls", &checkDistance::controls)
+      .Field("xDist", &checkDistance::xDist)
+      .Field("X_euler", &checkDistance::X_euler)
+      .Method("hide", &checkDistance::hide)
+      .Method("unhide", &checkDistance::unhide)
+      .Method("wait", &checkDistance::wait)
+      .Method("wait1", &checkDistance::wait1)
+      .Method("wait2", &checkDistance::wait2)
+      .Method("complete", &checkDistance::complete)
+      .Method("free", &checkDistance::free)
+      .Method("free1", &checkDistance::free1)
+      .Method("free2", &checkDistance::free2)
+      .Method("showChart", &checkDistance::showChart);
+  r.Behaviour<rings_collect>("rings_collect")
+      .Field("arrows", &rings_collect::arrows)
+      .Field("sound", &rings_collect::sound)
+      .Field("indicat", &rings_collect::indicat)
+      .Method("pass", &rings_collect::pass)
+      .Method("coins", &rings_collect::coins)
+      .Method("levelClear", &rings_collect::levelClear);
+  r.Behaviour<timerincrease>("timerincrease")
+      .Field("timers", &timerincrease::timers)
+      .Field("sound", &timerincrease::sound)
+      .Method("wait", &timerincrease::wait);
+  r.Behaviour<moneybox>("moneybox");
+  r.Behaviour<watersurfer>("watersurfer")
+      .Field("ship", &watersurfer::ship)
+      .Field("boat", &watersurfer::boat)
+      .Method("racedown", &watersurfer::racedown)
+      .Method("race", &watersurfer::race)
+      .Method("brakedown", &watersurfer::brakedown)
+      .Method("brake", &watersurfer::brake)
+      .Method("left", &watersurfer::left)
+      .Method("right", &watersurfer::right)
+      .Method("for1", &watersurfer::for1)
+      .Method("for2", &watersurfer::for2)
+      .Method("wait", &watersurfer::wait)
+      .Method("leftdown", &watersurfer::leftdown)
+      .Method("rightdown", &watersurfer::rightdown);
+  r.Behaviour<jet_ski_stunt_1>("jet_ski_stunt_1")
+      .Method("ROTX", &jet_ski_stunt_1::ROTX)
+      .Method("RESUME_TIME", &jet_ski_stunt_1::RESUME_TIME)
+      .Method("cam_fo0", &jet_ski_stunt_1::cam_fo0);
+  r.Behaviour<slow_motion>("slow_motion").Method("RESUME_TIME", &slow_motion::RESUME_TIME);
+  r.Behaviour<timescale>("timescale");
+  r.Behaviour<CraftHandover>("CraftHandover")
+      .Field("craft", &CraftHandover::craft)
+      .Field("ship", &CraftHandover::ship)
+      .Field("hidden", &CraftHandover::hidden)
+      .Field("cameras", &CraftHandover::cameras);
+}
+
 }  // namespace
+
+void RegisterParkingAndEscort(engine::Registry& r) {
+  r.Behaviour<echeckingdistanc>("echeckingdistanc")
+      .Field("player", &echeckingdistanc::player)
+      .Field("ship", &echeckingdistanc::ship)
+      .Field("fadeImg", &echeckingdistanc::fadeImg)
+      .Field("xDist", &echeckingdistanc::xDist)
+      .Field("X_euler", &echeckingdistanc::X_euler)
+      .Method("fadeOut", &echeckingdistanc::fadeOut)
+      .Method("fadeIn", &echeckingdistanc::fadeIn)
+      .Method("wait", &echeckingdistanc::wait);
+}
 
 void Register(engine::Registry& r) {
   RegisterServices(r);
@@ -703,6 +789,8 @@ void Register(engine::Registry& r) {
   RegisterFrontendAndAudio(r);
   RegisterRotatorsAndPointers(r);
   RegisterEffects(r);
+  RegisterParkingRingsAndJetSki(r);
+  RegisterParkingAndEscort(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
   r.Behaviour<LockInApps>("LockInApps");

@@ -301,14 +301,4 @@ void AdNetwork::OnAnimate(float, float unscaledDeltaTime) {
   }
 }
 
-void AdOverlay::Close() const {
-  const uint32_t ad = ad_;  // this overlay leaves the list it lives in
-  if (AdNetwork* n = AdNetwork::Current()) n->CloseOverlay(ad);
-}
-
-void AdOverlay::Click() const {
-  const uint32_t ad = ad_;
-  if (AdNetwork* n = AdNetwork::Current()) n->ClickOverlay(ad);
-}
-
 }  // namespace engine

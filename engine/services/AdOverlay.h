@@ -22,7 +22,11 @@ class AdOverlay {
   bool rewarded() const { return rewarded_; }
   uint32_t ad() const { return ad_; }
 
-  /// The player's close button: the advert goes and reports OnAdClosed next frame. Banners cannot be closed.
+  /// Where the close mark of a full-screen advert is drawn and pressed, in the same pixels as rect(); empty
+  /// for banners, which cannot be closed.
+  Rect closeMark() const;
+  /// The player's close mark (or the back key): the advert goes and reports OnAdClosed next frame. Banners
+  /// cannot be closed.
   void Close() const;
   /// The player taps the advert: it reports opening (banners) and leaving the application.
   void Click() const;

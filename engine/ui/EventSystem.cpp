@@ -10,7 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ColliderPicking.h"
 #include "engine/ui/Graphic.h"
@@ -59,6 +61,12 @@ bool DrawsToScreen(const Camera& c) {
   return c.targetTexture == nullptr;
 }
 
+// The interstitial or rewarded advert covering the screen, if one is up.
+const AdOverlay* FullScreenAdvert() {
+  const AdNetwork* network = AdNetwork::Current();
+  return network ? network->fullScreenOverlay() : nullptr;
+}
+
 }  // namespace
 
 EventSystem::EventSystem(bool headless) {
@@ -89,6 +97,9 @@ void EventSystem::OnInput() {
         break;
     }
   }
+  // The back key closes a full-screen advert, as on a phone; the game still sees the key.
+  if (Input::GetKeyDown(KeyCode::Escape))
+    if (const AdOverlay* advert = FullScreenAdvert()) advert->Close();
   if (InputField* field = UiWorld::focusedField().get())
     field->ProcessKeyboard(Input::inputString(), Input::GetKeyDown(KeyCode::Backspace),
                            Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
@@ -210,6 +221,13 @@ bool EventSystem::IsPointerCaptured(int pointerId) const {
 
 void EventSystem::PointerDown(const InputEvent& e) {
   if (FindCapture(e.pointerId)) PointerUp(e, true);
+  if (const AdOverlay* advert = FullScreenAdvert()) {
+    // The advert covers the game, so the press is its own: on the close mark it closes the advert. Advert
+    // rectangles run from the top-left corner, the pointer from the bottom-left.
+    const Vector2 onAdvert(e.position.x, static_cast<float>(Screen::height()) - e.position.y);
+    if (advert->closeMark().Contains(onAdvert)) advert->Close();
+    return;
+  }
   const Hit hit = Raycast(e.position);
 
   if (InputField* field = UiWorld::focusedField().get()) {

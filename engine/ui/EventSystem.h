@@ -18,7 +18,8 @@ class GameObject;
 /// lands on (the topmost of the canvas widgets and the collider-hit objects under it) and sends it the
 /// press; the pressing pointer then belongs to that object until it is released (drags go to it, the release
 /// goes to it, and a release over the same object is a click). Also gives the focused text field the
-/// keyboard, and steps sprite animators at the animation step.
+/// keyboard, and steps sprite animators at the animation step. While a full-screen advert is up it takes
+/// every press (its close mark closes it), and the back key closes it.
 class EventSystem : public Subsystem {
  public:
   /// `headless`: input comes from a ScriptedInput (tests, replays); otherwise the player installs its own

@@ -11,6 +11,7 @@
 #include "engine/render/Animation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/SpriteButton.h"
 #include "game/audio/SoundsManager.h"
 #include "game/common/SceneSwitches.h"
 #include "game/frontend/TutorialScript.h"
@@ -50,6 +51,15 @@ void SlideDialog(const char* name, const DialogSlide& slide) {
   else
     args.x(slide.target);
   engine::Tween::MoveTo(dialog, args.time(slide.seconds).ease(slide.ease).local());
+}
+
+/// The pause button is on screen and works: the level is in play. A won level takes it away with the rest of
+/// the HUD; a staged level gives it back when its next stage begins, although the first stage has already
+/// marked the level won.
+bool PauseButtonInPlay() {
+  GameObject* pause = GameObject::Find("PauseBtn");
+  auto* button = pause ? pause->GetComponent<engine::SpriteButton>() : nullptr;
+  return button && button->enabled();
 }
 
 }  // namespace
@@ -393,7 +403,7 @@ void GameController::PauseBtnUp() {
   buttonClick();
   PlayCue(SoundsLocation::Pause);
   g.pause = true;
-  if (!g.gamewin && !g.timeover) {
+  if ((!g.gamewin || PauseButtonInPlay()) && !g.timeover) {
     pausedHud_ = scene::HideHud(HudParts(), scene::ControlGroups(g.i));
     if (g.i == 1) scene::SetKinematic(position, true);
     if (g.i == 2) scene::SetKinematic(scene::At(cars, 0), true);

@@ -1,7 +1,6 @@
 #include <cstring>
 
 #include "GlRenderFixture.h"
-#include "engine/drivers/gl/GlInterfacePainter.h"
 #include "engine/services/AdRequest.h"
 #include "engine/services/BannerView.h"
 #include "engine/services/InterstitialAd.h"
@@ -37,8 +36,8 @@ TEST_F(AdvertOverlay, BannerAtTheTopThenAnInterstitialOverEverythingWithItsClose
   for (const AdOverlay& o : MobileAds::overlays())
     if (o.kind() == AdFormat::Interstitial) full = &o;
   ASSERT_NE(full, nullptr);
-  // The close button the player hit-tests is where it is drawn (overlay rectangles run from the top).
-  const Rect close = GlInterfacePainter::AdCloseButton(*full);
+  // The close mark the pointer presses is where it is drawn (overlay rectangles run from the top).
+  const Rect close = full->closeMark();
   ASSERT_GT(close.width, 0);
   const int cx = static_cast<int>(close.x + 2), cy = kHeight - 1 - static_cast<int>(close.y + 2);
   const uint8_t* corner = covered.At(cx, cy);

@@ -201,14 +201,6 @@ void GlInterfacePainter::Label(const char* text, float x, float y, float size, f
   });
 }
 
-Rect GlInterfacePainter::AdCloseButton(const AdOverlay& overlay) {
-  if (overlay.kind() == AdFormat::Banner) return {};
-  const Rect& r = overlay.rect();
-  const float side = std::clamp(std::min(r.width, r.height) * 0.08f, 20.0f, 64.0f);
-  const float margin = side * 0.4f;
-  return {r.x + r.width - margin - side, r.y + margin, side, side};
-}
-
 void GlInterfacePainter::DrawAdOverlays(int screenWidth, int screenHeight) {
   const auto& overlays = MobileAds::overlays();
   if (overlays.empty()) return;
@@ -247,7 +239,7 @@ void GlInterfacePainter::DrawAdOverlays(int screenWidth, int screenHeight) {
     if (line)
       Label(line, r.center().x, r.center().y - title * 0.8f, title * 0.6f, 0.5f, 0.5f, 1, 0.9f, 0.9f, 0.9f,
             1);
-    const Rect close = flip(AdCloseButton(ad));
+    const Rect close = flip(ad.closeMark());
     batch_.SetTexture(textures_.white());
     batch_.Rect2D(close.xMin(), close.yMin(), close.xMax(), close.yMax(), 0, 0, 1, 1,
                   Color(0.9f, 0.9f, 0.92f, 1));

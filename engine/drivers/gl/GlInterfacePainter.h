@@ -31,12 +31,9 @@ class GlInterfacePainter {
   void DrawOverlayCanvases(int screenWidth, int screenHeight);
   /// What OnGUI drew this frame (GUI::DrawTexture), in order.
   void DrawGuiQuads(int screenWidth, int screenHeight);
-  /// Banner strips, full-screen adverts with their close button and the rewarded countdown.
+  /// Banner strips, full-screen adverts with their close mark (AdOverlay::closeMark) and the rewarded
+  /// countdown.
   void DrawAdOverlays(int screenWidth, int screenHeight);
-
-  /// Where an advert's close button is, in the overlay's own coordinates (pixels from the top-left corner),
-  /// for the player to hit-test a click; empty for banners, which cannot be closed.
-  static Rect AdCloseButton(const AdOverlay& overlay);
 
  private:
   struct Listed {

@@ -1,6 +1,11 @@
 #include "UiFixture.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/services/AdRequest.h"
+#include "engine/services/BannerView.h"
+#include "engine/services/InterstitialAd.h"
+#include "engine/services/RewardedAd.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/IPointerDownHandler.h"
@@ -10,6 +15,64 @@ namespace engine::test {
 namespace {
 
 using Routing = UiTest;
+
+TEST_F(Routing, AFullScreenAdvertTakesThePressesAndClosesOnItsDrawnMarkOrTheBackKey) {
+  struct Case {
+    const char* what;
+    bool rewarded;
+    bool backKey;
+  };
+  const Case cases[] = {
+      {"interstitial, the close mark", false, false},
+      {"rewarded, the close mark", true, false},
+      {"interstitial, the back key", false, true},
+  };
+  MakeButton(MakeCanvas("hud"), "game", 0, 0, 1280, 720);
+  BannerView banner("banner-unit", AdSize::SmartBanner(), AdPosition::Top);
+  banner.LoadAd(AdRequest());
+  world.Step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<AdBase> ad;
+    if (c.rewarded)
+      ad = std::make_unique<RewardedAd>("rewarded-unit");
+    else
+      ad = std::make_unique<InterstitialAd>("inter-unit");
+    int closed = 0;
+    ad->OnAdClosed += [&closed] { ++closed; };
+    ad->LoadAd(AdRequest());
+    world.Step(2);
+    ASSERT_TRUE(ad->IsLoaded());
+    if (auto* r = dynamic_cast<RewardedAd*>(ad.get()))
+      r->Show();
+    else
+      static_cast<InterstitialAd*>(ad.get())->Show();
+    world.Step();
+    const AdOverlay* advert = AdNetwork::Current()->fullScreenOverlay();
+    ASSERT_NE(advert, nullptr);
+    world.PressAt(640, 360);
+    world.ReleaseAt(640, 360);
+    EXPECT_EQ(Take(), Calls{}) << "the game under the advert gets nothing";
+    ASSERT_NE(AdNetwork::Current()->fullScreenOverlay(), nullptr) << "a press beside the mark keeps it";
+    if (c.backKey) {
+      world.Key(KeyCode::Escape);
+    } else {
+      // Where the mark is drawn: advert rectangles run from the top of the screen, the pointer from the
+      // bottom.
+      const Rect mark = advert->closeMark();
+      ASSERT_GT(mark.width, 0);
+      world.PressAt(mark.center().x, 720 - mark.center().y);
+      world.ReleaseAt(mark.center().x, 720 - mark.center().y);
+    }
+    EXPECT_EQ(AdNetwork::Current()->fullScreenOverlay(), nullptr);
+    world.Step();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Take(), Calls{});
+    world.PressAt(640, 360);
+    world.ReleaseAt(640, 360);
+    EXPECT_EQ(Take(), Calls{"@game.Hit()"}) << "with only the banner up, presses reach the game";
+  }
+}
 
 TEST_F(Routing, TopmostWidgetTakesTheClick) {
   // Two buttons over the same spot: "front" is expected to win in each arrangement.

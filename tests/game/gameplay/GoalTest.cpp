@@ -129,9 +129,10 @@ TEST_F(Goal, StageFadeStepsTheAlphaThenPlacesTheStageAndSetsFadeProcessOnce) {
   EXPECT_EQ(win().tranparancy1, 1);
 }
 
-TEST_F(Goal, APausePressedAfterAStageGoalHoldsNoWinBack) {
-  // Level 7: the stage goal counts the level as won, so the pause of the second stage brings no dialog in
-  // and has no resume; the finish line must still open the level-complete dialog.
+TEST_F(Goal, APausePressedInALaterStageOpensThePauseDialogAndTheStageGoesOn) {
+  // Level 7: the stage goal has already counted the level as won, yet the second stage is in play: its pause
+  // brings the pause dialog in, resume takes it away, and the finish line still opens the level-complete
+  // dialog.
   Start(7, 1, "level7stages.scene.json");
   auto moveOntoTheCraft = [this](std::string_view goal) {
     Obj(goal)->transform().SetPosition(ById("ship")->transform().position());
@@ -146,12 +147,15 @@ TEST_F(Goal, APausePressedAfterAStageGoalHoldsNoWinBack) {
   controller().PauseBtnUp();
   world.Step(2, kDt);
   EXPECT_TRUE(state().pause);
-  EXPECT_NEAR(LocalPos("PauseDialog").x, 15, 1e-5) << "no pause dialog over a level already won";
+  EXPECT_NEAR(LocalPos("PauseDialog").x, 0, 1e-5) << "the pause dialog is over the second stage";
+  EXPECT_EQ(engine::Time::timeScale, 0);
+  controller().ResumeBtnUp();
+  EXPECT_FALSE(state().pause);
   moveOntoTheCraft("Finish Line");
   world.Step(3, kDt);
   ASSERT_TRUE(win().check1) << "the finish line was crossed";
   world.StepSeconds(6.2, kDt);
-  EXPECT_EQ(state().check1, 2);
+  EXPECT_EQ(state().check1, 0) << "nothing was held back";
   EXPECT_TRUE(controller().win);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("LEVEL_8_LOCKED", -1), 0);
   EXPECT_EQ(CountEvents("LevelCompleted"), 1);

@@ -1,5 +1,7 @@
 #include "GameplayFixture.h"
 
+#include "game/common/SceneSwitches.h"
+
 #include "engine/platform/Application.h"
 #include "engine/platform/SourceTree.h"
 
@@ -30,6 +32,7 @@ TEST_F(Gameplay, PauseStopsTimeTheFrameAfterTheSlideAndResumeAlwaysRestoresIt) {
 TEST_F(Gameplay, PausingAfterAWinShowsNoDialogButResumeStillRestoresTime) {
   Start(1);
   state().gamewin = true;
+  scene::SetTimerAndPauseShown(false);  // as the win's HUD hiding does
   controller().PauseBtnUp();
   world.Step(2, kDt);
   EXPECT_TRUE(state().pause);

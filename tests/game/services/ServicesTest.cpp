@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/InterstitialAd.h"
@@ -145,6 +146,24 @@ TEST_F(AdsBridge, InterstitialsRotateAfterEachCloseAndEachFailure) {
   ASSERT_GE(requests.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(requests.begin(), requests.begin() + 4),
             (std::vector<std::string>{"inter-0", "inter-1", "inter-2", "inter-0"}));
+}
+
+TEST_F(AdsBridge, ClosingTheInterstitialOnScreenByItsMarkMovesTheRotationOn) {
+  MobAdsNetwork* ads = MakeBridge();
+  world.Step();
+  Initialise(ads);
+  ads->ShowInterstitial();
+  world.Step(2);
+  const engine::AdOverlay* advert = network().fullScreenOverlay();
+  ASSERT_NE(advert, nullptr);
+  const engine::Rect mark = advert->closeMark();
+  const float y = static_cast<float>(engine::Screen::height()) - mark.center().y;
+  world.PressAt(mark.center().x, y);
+  world.ReleaseAt(mark.center().x, y);
+  world.Step(3);
+  EXPECT_EQ(network().fullScreenOverlay(), nullptr);
+  EXPECT_TRUE(world.Logged("HandleInterstitialClosed event received"));
+  EXPECT_EQ(InterstitialRequests(), (std::vector<std::string>{"inter-0", "inter-1"}));
 }
 
 struct ConsentCase {

@@ -1,0 +1,71 @@
+#include "app/ParkPilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/missions/checkDistance.h"
+
+namespace app {
+
+namespace {
+// Degrees off the point that start a turn and that end it.
+constexpr float kTurnAt = 3;
+constexpr float kStraightAt = 1;
+// Close in, the heading no longer matters: only the stop does.
+constexpr float kStopSteering = 3;
+}  // namespace
+
+void ParkPilot::Find(int level) {
+  point_ = {};
+  engine::GameObject* point = engine::GameObject::Find("ParkingPoint" + std::to_string(level));
+  if (point && point->GetComponent<game::checkDistance>()) point_ = point;
+}
+
+float ParkPilot::DistanceFrom(const engine::GameObject& craft) const {
+  if (!point_) return 1e9f;
+  const engine::Vector3 a = craft.transform().position(), b = point_->transform().position();
+  return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+ParkPilot::Command ParkPilot::Next(const engine::GameObject& craft) {
+  Command c;
+  if (!point_) return c;
+  const engine::Vector3 at = craft.transform().position();
+  const engine::Vector3 to = point_->transform().position() - at;
+  const float d = DistanceFrom(craft);
+  const engine::Vector3 ahead = craft.transform().forward();
+  const float off =
+      std::atan2(ahead.z * to.x - ahead.x * to.z, ahead.x * to.x + ahead.z * to.z) * engine::Mathf::Rad2Deg;
+  if (d > kStopSteering) {
+    if (std::fabs(off) > kTurnAt)
+      steering_ = off > 0 ? 1 : -1;
+    else if (std::fabs(off) < kStraightAt)
+      steering_ = 0;
+  } else {
+    steering_ = 0;
+  }
+  c.steer = steering_;
+  const auto* body = craft.GetComponent<engine::Rigidbody>();
+  const engine::Vector3 v = body ? body->velocity() : engine::Vector3::zero();
+  const float speed = std::hypot(v.x, v.z);
+  // Slower the closer it is and the further it has to turn; a craft that is well off its line (or has run
+  // past the point) turns almost on the spot.
+  float wanted = std::min(kTopSpeed, kSlowing * d + 0.3f);
+  const float turn = std::fabs(off);
+  if (d > kStopSteering)
+    wanted *= turn > 60 ? 0.15f : std::max(0.3f, std::cos(turn * engine::Mathf::Deg2Rad));
+  if (d < 0.7f || (d <= kStopSteering && turn > 90)) wanted = 0;
+  if (speed > wanted + 0.3f)
+    c.throttle = -1;
+  else if (speed < wanted - 0.3f)
+    c.throttle = 1;
+  else
+    c.throttle = wanted == 0 ? -1 : 0;
+  return c;
+}
+
+}  // namespace app
