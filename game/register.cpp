@@ -5,6 +5,7 @@
 #include "engine/core/Registry.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteTextMesh.h"
 #include "engine/ui/Text.h"
@@ -32,14 +33,26 @@
 #include "game/effects/repeattex.h"
 #include "game/frontend/ArrowEffect.h"
 #include "game/frontend/ButtonEffect.h"
+#include "game/frontend/CollisionScript.h"
 #include "game/frontend/ConcentAndPolicy.h"
+#include "game/frontend/CursorLockHide.h"
 #include "game/frontend/DownArrowEffect.h"
+#include "game/frontend/Drag.h"
+#include "game/frontend/FullScreenOption.h"
 #include "game/frontend/LeftArrowEffect.h"
 #include "game/frontend/LoadingScene.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/ScaleBtnEffect.h"
+#include "game/frontend/ScrollScript.h"
+#include "game/frontend/SetFPS.h"
+#include "game/frontend/SliderTextShow.h"
+#include "game/frontend/SliderTextShowText.h"
 #include "game/frontend/TutorialScript.h"
+#include "game/frontend/UI_SlideIn.h"
+#include "game/frontend/bgScrollling.h"
 #include "game/frontend/levelselection.h"
+#include "game/frontend/misc_toogleshadows.h"
+#include "game/frontend/textfield.h"
 #include "game/gameplay/FillingBar.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/MissionTextDisplay.h"
@@ -357,6 +370,34 @@ void RegisterFrontend(engine::Registry& r) {
   r.Behaviour<ArrowEffect>("ArrowEffect");
   r.Behaviour<DownArrowEffect>("DownArrowEffect");
   r.Behaviour<LeftArrowEffect>("LeftArrowEffect");
+  r.Behaviour<ScrollScript>("ScrollScript")
+      .Field("speed", &ScrollScript::speed)
+      .Field("direction", &ScrollScript::direction);
+  r.Behaviour<bgScrollling>("bgScrollling").Field("speed", &bgScrollling::speed);
+  r.Behaviour<UI_SlideIn>("UI_SlideIn")
+      .Field("slideType", &UI_SlideIn::slideType)
+      .Field("smooth", &UI_SlideIn::smooth)
+      .Method("OpenWindow", &UI_SlideIn::OpenWindow)
+      .Method("CloseWindow", &UI_SlideIn::CloseWindow);
+  r.Behaviour<Drag>("Drag").Field("screenPoint", &Drag::screenPoint);
+  r.Behaviour<SliderTextShow>("SliderTextShow")
+      .Field("add", &SliderTextShow::add)
+      .Method("ShowValue", &SliderTextShow::ShowValue);
+  r.Behaviour<SliderTextShowText>("SliderTextShowText")
+      .Field("type", &SliderTextShowText::type)
+      .Method("ShowValue", &SliderTextShowText::ShowValue);
+  r.Behaviour<CollisionScript>("CollisionScript");
+  r.Behaviour<textfield>("textfield")
+      .Field("name", &textfield::name)
+      .Field("okbutton", &textfield::okbutton)
+      .Field("text1", &textfield::text1)
+      .Method("Play", &textfield::Play)
+      .Method("wait", &textfield::wait)
+      .Method("menu", &textfield::menu);
+  r.Behaviour<FullScreenOption>("FullScreenOption");
+  r.Behaviour<SetFPS>("SetFPS");
+  r.Behaviour<CursorLockHide>("CursorLockHide");
+  r.Behaviour<misc_toogleshadows>("misc_toogleshadows").Method("Toggle", &misc_toogleshadows::Toggle);
 }
 
 void RegisterCombat(engine::Registry& r) {
