@@ -6,8 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/vehicles/CarController.h"
 
 namespace app {
 
@@ -22,6 +25,8 @@ constexpr float kPartedDistance = 14;
 constexpr double kStopAtMost = 1.5;
 constexpr float kBreakAway = 35;
 constexpr double kAwayAtMost = 4.0;
+constexpr float kAwayProbe = 60;
+constexpr float kAwayProbeRange = 45;
 // Degrees off the course that start a turn, and that end it.
 constexpr float kTurnAt = 3;
 constexpr float kStraightAt = 1;
@@ -31,6 +36,39 @@ constexpr float kLeadTime = 0.6f;
 /// The finish that opens when the enemies are beaten, by level (the goal named after the level elsewhere).
 std::string FinishOf(int level) {
   return level == 12 ? "13complete" : std::to_string(level);
+}
+
+// What the craft must not run into: banks, rocks, burning oil, traffic.
+constexpr std::array<std::string_view, 4> kHazardTags = {"terrain", "Hadler", "fire", "TrafficCar"};
+// Looking out for hazards: rays from the bow this far ahead plus this many seconds of the speed, straight on
+// and this many degrees to each side; this close ahead it also brakes.
+constexpr float kLookAhead = 10;
+constexpr float kLookSeconds = 1.6f;
+constexpr float kLookSide = 30;
+constexpr float kLookNarrow = 8;
+constexpr float kBrakeWithin = 9;
+// Slower than this (km/h) it turns away under way instead: a boat barely turns standing still.
+constexpr float kTurnInPlaceBelow = 15;
+
+bool IsHazard(const engine::GameObject& obj) {
+  for (std::string_view tag : kHazardTags)
+    if (obj.CompareTag(tag)) return true;
+  return false;
+}
+
+/// Open water ahead of the bow in a direction turned `degrees` from the heading, up to `range`.
+float Clearance(const engine::GameObject& craft, float degrees, float range) {
+  const engine::Transform& t = craft.transform();
+  const engine::Vector3 dir = engine::Quaternion::AngleAxis(degrees, engine::Vector3::up()) * t.forward();
+  const engine::Vector3 from = t.position() + t.forward() * 5.5f + engine::Vector3::up() * 0.8f;
+  float clear = range;
+  for (const engine::RaycastHit& hit :
+       engine::Physics::RaycastAll(from, dir, range, engine::Physics::kDefaultRaycastLayers,
+                                   engine::QueryTriggerInteraction::Collide)) {
+    engine::Collider* c = hit.collider.get();
+    if (c && IsHazard(c->gameObject())) clear = std::min(clear, hit.distance);
+  }
+  return clear;
 }
 
 float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
@@ -96,7 +134,7 @@ int RamPilot::SteerTowards(const engine::GameObject& craft, float x, float z) {
   return steering_;
 }
 
-RamPilot::Command RamPilot::Next(const engine::GameObject& craft, double now) {
+RamPilot::Command RamPilot::Plan(const engine::GameObject& craft, double now) {
   engine::GameObject* enemy = Target(craft);
   if (!enemy) {
     current_ = nullptr;
@@ -122,8 +160,11 @@ RamPilot::Command RamPilot::Next(const engine::GameObject& craft, double now) {
       // Still pinned together: break away to the side the bow points to and come round again.
       phase_ = Phase::Away;
       phaseSince_ = now;
-      const engine::Vector3 ahead = craft.transform().forward();
-      const float side = (ahead.x * (e.z - at.z) - ahead.z * (e.x - at.x)) > 0 ? -1.0f : 1.0f;
+      // The side with more open water.
+      const float side =
+          Clearance(craft, kAwayProbe, kAwayProbeRange) >= Clearance(craft, -kAwayProbe, kAwayProbeRange)
+              ? 1.0f
+              : -1.0f;
       const float len = std::max(d, 0.1f);
       const float ux = (e.x - at.x) / len, uz = (e.z - at.z) / len;
       awayX_ = e.x + side * uz * kBreakAway;
@@ -138,6 +179,27 @@ RamPilot::Command RamPilot::Next(const engine::GameObject& craft, double now) {
   engine::Vector3 lead = e;
   if (auto* body = enemy->GetComponent<engine::Rigidbody>()) lead = e + body->velocity() * kLeadTime;
   return {SteerTowards(craft, lead.x, lead.z), true};
+}
+
+}  // namespace app
+
+namespace app {
+
+RamPilot::Command RamPilot::Next(const engine::GameObject& craft, double now) {
+  Command c = Plan(craft, now);
+  if (!c.fullAhead) return c;
+  const auto* car = craft.GetComponent<engine::CarController>();
+  const float range = kLookAhead + (car ? car->speed() / 3.6f : 0) * kLookSeconds;
+  // The bow is four metres wide: two rays a little to each side see what the middle one would miss.
+  const float ahead = std::min({Clearance(craft, 0, range), Clearance(craft, -kLookNarrow, range),
+                                Clearance(craft, kLookNarrow, range)});
+  if (ahead >= range) return c;
+  // Something in the way: turn towards the clearer side, and brake when it is close.
+  const float left = Clearance(craft, -kLookSide, range), right = Clearance(craft, kLookSide, range);
+  c.steer = left > right ? -1 : 1;
+  steering_ = c.steer;
+  if (ahead < kBrakeWithin && car && car->speed() > kTurnInPlaceBelow) c.fullAhead = false;
+  return c;
 }
 
 }  // namespace app

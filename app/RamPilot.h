@@ -38,6 +38,7 @@ class RamPilot {
   };
   enum class Phase { Chase, Stop, Away };
 
+  Command Plan(const engine::GameObject& craft, double now);
   engine::GameObject* Target(const engine::GameObject& craft);
   int SteerTowards(const engine::GameObject& craft, float x, float z);
 
