@@ -50,9 +50,9 @@ class DesktopControls : public engine::Subsystem {
   /// Works one control now (the frame it is recorded in is the current one).
   void Apply(const ControlAction& action);
 
-  /// The lever positions the keys step through: full and half astern (braking), the stop at 0.35, half ahead
-  /// (the 30 km/h step) and full ahead (the top step, 70 km/h).
-  static constexpr std::array<float, 5> kLeverNotches = {0.1f, 0.25f, 0.35f, 0.45f, 0.75f};
+  /// The lever positions the keys step through: full and half astern (braking), the stop at 0.35, then half
+  /// ahead (30 km/h), three-quarters (60 km/h) and full ahead (the top, 70 km/h).
+  static constexpr std::array<float, 6> kLeverNotches = {0.1f, 0.25f, 0.35f, 0.45f, 0.6f, 0.75f};
   /// The notch above (up) or below the value; the value itself at the end of the range.
   static float NextNotch(float value, bool up);
 

@@ -88,7 +88,7 @@ TEST(DesktopControls, LeverNotchesStopExactlyAtTheNeutralPosition) {
   float v = 0.35f;
   for (int i = 0; i < 10; ++i) v = app::DesktopControls::NextNotch(v, true);
   EXPECT_EQ(v, 0.75f);
-  for (int i = 0; i < 2; ++i) v = app::DesktopControls::NextNotch(v, false);
+  for (int i = 0; i < 3; ++i) v = app::DesktopControls::NextNotch(v, false);
   // The ship stops only at 0.35 exactly.
   EXPECT_EQ(v, 0.35f);
   for (int i = 0; i < 10; ++i) v = app::DesktopControls::NextNotch(v, false);
@@ -129,7 +129,7 @@ TEST_F(PlayerOnLevel1, TheShipStartsAfloatAtItsStartPose) {
 }
 
 TEST_F(PlayerOnLevel1, WRaisesTheLeverAndTheShipGoesDownstreamThenSStopsIt) {
-  for (int i = 0; i < 2; ++i) world.Key(KeyCode::W);
+  for (int i = 0; i < 3; ++i) world.Key(KeyCode::W);
   EXPECT_EQ(Lever(), 0.75f);
   EXPECT_TRUE(PedalNamed("Gas").pressed);
   const engine::Vector3 start = Ship().transform().position();
@@ -137,7 +137,7 @@ TEST_F(PlayerOnLevel1, WRaisesTheLeverAndTheShipGoesDownstreamThenSStopsIt) {
   const engine::Vector3 moved = Ship().transform().position() - start;
   // Downstream is along the start heading (-97.2 degrees): mostly towards -x.
   EXPECT_LT(moved.x, -40);
-  for (int i = 0; i < 2; ++i) world.Key(KeyCode::S);
+  for (int i = 0; i < 3; ++i) world.Key(KeyCode::S);
   EXPECT_EQ(Lever(), 0.35f);
   world.Step(2);
   EXPECT_FALSE(PedalNamed("Gas").pressed);
@@ -285,29 +285,27 @@ TEST_F(PlayerOnLevel1, TheEngineHumGrowsLouderWithSpeedBeforeAndAfterAiming) {
   for (int round = 0; round < 2; ++round) {
     world.StepSeconds(0.5);
     const float atRest = hum->volume;
-    for (int i = 0; i < 2; ++i) world.Key(KeyCode::W);
+    for (int i = 0; i < 3; ++i) world.Key(KeyCode::W);
     world.StepSeconds(4);
     EXPECT_GT(hum->volume, atRest + 0.3f) << "round " << round;
-    for (int i = 0; i < 2; ++i) world.Key(KeyCode::S);
+    for (int i = 0; i < 3; ++i) world.Key(KeyCode::S);
     world.Key(KeyCode::C);
     world.Key(KeyCode::C);
   }
 }
 
-TEST_F(PlayerOnLevel1, FullAheadIsClearlyFasterThanTheNotchBelowIt) {
+// Half ahead is the first notch above the stop (30 km/h), full ahead the top one (70 km/h).
+TEST_F(PlayerOnLevel1, FullAheadIsMoreThanTwiceAsFastAsHalfAhead) {
   world.Tap("MissionOkBtn");
   auto* car = Ship().GetComponent<engine::CarController>();
-  for (int i = 0; i < 6; ++i) world.Key(KeyCode::W);
+  world.Key(KeyCode::W);
+  world.StepSeconds(4);
+  const float half = car->speed();
+  for (int i = 0; i < 5; ++i) world.Key(KeyCode::W);
   EXPECT_EQ(Lever(), 0.75f);
-  world.StepSeconds(5);
-  const float full = car->speed(), fullCap = car->maxspeed;
-  world.Key(KeyCode::S);
-  EXPECT_GT(Lever(), 0.35f) << "one notch down from full ahead still goes ahead";
-  world.StepSeconds(5);
-  const float half = car->speed(), halfCap = car->maxspeed;
-  EXPECT_GT(half, 10);
-  EXPECT_GT(full, 1.5f * half);
-  EXPECT_GT(fullCap, 2 * halfCap);
+  world.StepSeconds(4);
+  EXPECT_GT(half, 25);
+  EXPECT_GT(car->speed(), 2 * half);
 }
 
 }  // namespace
