@@ -19,17 +19,13 @@ void RegisterAudio(Registry& r) {
       .Field("ignoreListenerVolume", &AudioSource::ignoreListenerVolume)
       .Field("spatialBlend", &AudioSource::spatialBlend)
       .Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
-      .Property<bool>(
-          "enabled", [](const AudioSource& s) { return s.enabled(); },
-          [](AudioSource& s, const bool& v) { s.SetEnabled(v); })
+      .Property("enabled", &AudioSource::enabled, &AudioSource::SetEnabled)
       .Method("Play", &AudioSource::Play)
       .Method("Pause", &AudioSource::Pause)
       .Method("UnPause", &AudioSource::UnPause)
       .Method("Stop", &AudioSource::Stop);
   r.Behaviour<AudioListener>("AudioListener")
-      .Property<bool>(
-          "enabled", [](const AudioListener& l) { return l.enabled(); },
-          [](AudioListener& l, const bool& v) { l.SetEnabled(v); });
+      .Property("enabled", &AudioListener::enabled, &AudioListener::SetEnabled);
 }
 
 }  // namespace engine

@@ -14,185 +14,92 @@ namespace engine {
 
 namespace {
 
-// Scene values that cannot work are refused while the scene loads, so the file and place get reported.
-void Refuse(const std::optional<std::string>& error) {
-  if (error) throw FieldError(*error);
+// A MeshCollider cannot be part of a dynamic body.
+std::optional<std::string> UnderDynamicBody(const MeshCollider& c, bool) {
+  if (!c.owner()) return std::nullopt;
+  if (const Rigidbody* rb = c.gameObject().GetComponentInParent<Rigidbody>(); rb && !rb->isKinematic())
+    return "a MeshCollider works only on static objects and kinematic bodies, and '" +
+           rb->gameObject().name() + "' has a dynamic Rigidbody";
+  return std::nullopt;
 }
 
-// A MeshCollider cannot be part of a dynamic body.
-void RefuseUnderDynamicBody(const MeshCollider& c) {
-  if (!c.owner()) return;
-  if (const Rigidbody* rb = c.gameObject().GetComponentInParent<Rigidbody>(); rb && !rb->isKinematic())
-    throw FieldError("a MeshCollider works only on static objects and kinematic bodies, and '" +
-                     rb->gameObject().name() + "' has a dynamic Rigidbody");
+// A drag-like value: zero or more.
+auto Drag(const char* field) {
+  return [field](float v) { return Rigidbody::CheckDrag(field, v); };
 }
 
 }  // namespace
 
+// Scene values that cannot work are refused while the scene loads, so the file and place get reported.
 void RegisterPhysics(Registry& r) {
   r.Behaviour<Rigidbody>("Rigidbody")
-      .Property<float>(
-          "mass", [](const Rigidbody& b) { return b.mass(); },
-          [](Rigidbody& b, const float& v) {
-            Refuse(Rigidbody::CheckMass(v));
-            b.SetMass(v);
-          })
-      .Property<float>(
-          "drag", [](const Rigidbody& b) { return b.drag(); },
-          [](Rigidbody& b, const float& v) {
-            Refuse(Rigidbody::CheckDrag("drag", v));
-            b.SetDrag(v);
-          })
-      .Property<float>(
-          "angularDrag", [](const Rigidbody& b) { return b.angularDrag(); },
-          [](Rigidbody& b, const float& v) {
-            Refuse(Rigidbody::CheckDrag("angularDrag", v));
-            b.SetAngularDrag(v);
-          })
-      .Property<bool>(
-          "useGravity", [](const Rigidbody& b) { return b.useGravity(); },
-          [](Rigidbody& b, const bool& v) { b.SetUseGravity(v); })
-      .Property<bool>(
-          "isKinematic", [](const Rigidbody& b) { return b.isKinematic(); },
-          [](Rigidbody& b, const bool& v) {
-            if (!v) Refuse(b.CheckDynamic());
-            b.SetIsKinematic(v);
-          })
-      .Property<RigidbodyConstraints>(
-          "constraints", [](const Rigidbody& b) { return b.constraints(); },
-          [](Rigidbody& b, const RigidbodyConstraints& v) { b.SetConstraints(v); })
-      .Property<CollisionDetectionMode>(
-          "collisionDetectionMode", [](const Rigidbody& b) { return b.collisionDetectionMode(); },
-          [](Rigidbody& b, const CollisionDetectionMode& v) { b.SetCollisionDetectionMode(v); })
-      .Property<float>(
-          "maxAngularVelocity", [](const Rigidbody& b) { return b.maxAngularVelocity(); },
-          [](Rigidbody& b, const float& v) {
-            Refuse(Rigidbody::CheckDrag("maxAngularVelocity", v));
-            b.SetMaxAngularVelocity(v);
-          })
+      .Property("mass", &Rigidbody::mass, &Rigidbody::SetMass, &Rigidbody::CheckMass)
+      .Property("drag", &Rigidbody::drag, &Rigidbody::SetDrag, Drag("drag"))
+      .Property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::SetAngularDrag, Drag("angularDrag"))
+      .Property("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
+      .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic,
+                [](const Rigidbody& b, bool v) { return v ? std::nullopt : b.CheckDynamic(); })
+      .Property("constraints", &Rigidbody::constraints, &Rigidbody::SetConstraints)
+      .Property("collisionDetectionMode", &Rigidbody::collisionDetectionMode,
+                &Rigidbody::SetCollisionDetectionMode)
+      .Property("maxAngularVelocity", &Rigidbody::maxAngularVelocity, &Rigidbody::SetMaxAngularVelocity,
+                Drag("maxAngularVelocity"))
       .Method("WakeUp", &Rigidbody::WakeUp)
       .Method("Sleep", &Rigidbody::Sleep);
 
   r.Behaviour<Collider>("Collider")
-      .Property<bool>(
-          "enabled", [](const Collider& c) { return c.enabled(); },
-          [](Collider& c, const bool& v) { c.SetEnabled(v); })
-      .Property<bool>(
-          "isTrigger", [](const Collider& c) { return c.isTrigger(); },
-          [](Collider& c, const bool& v) { c.SetIsTrigger(v); })
-      .Property<float>(
-          "friction", [](const Collider& c) { return c.friction(); },
-          [](Collider& c, const float& v) {
-            if (!(v >= 0)) throw FieldError("friction must be zero or more");
-            c.SetFriction(v);
-          })
-      .Property<float>(
-          "bounciness", [](const Collider& c) { return c.bounciness(); },
-          [](Collider& c, const float& v) {
-            if (!(v >= 0 && v <= 1)) throw FieldError("bounciness must be within 0..1");
-            c.SetBounciness(v);
-          });
+      .Property("enabled", &Collider::enabled, &Collider::SetEnabled)
+      .Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger)
+      .Property("friction", &Collider::friction, &Collider::SetFriction,
+                [](float v) {
+                  return v >= 0 ? std::nullopt : std::optional<std::string>("friction must be zero or more");
+                })
+      .Property("bounciness", &Collider::bounciness, &Collider::SetBounciness, [](float v) {
+        return v >= 0 && v <= 1 ? std::nullopt : std::optional<std::string>("bounciness must be within 0..1");
+      });
 
   r.Behaviour<BoxCollider>("BoxCollider")
       .Base<Collider>()
-      .Property<Vector3>(
-          "center", [](const BoxCollider& c) { return c.center(); },
-          [](BoxCollider& c, const Vector3& v) { c.SetCenter(v); })
-      .Property<Vector3>(
-          "size", [](const BoxCollider& c) { return c.size(); },
-          [](BoxCollider& c, const Vector3& v) {
-            Refuse(BoxCollider::CheckSize(v));
-            c.SetSize(v);
-          });
+      .Property("center", &BoxCollider::center, &BoxCollider::SetCenter)
+      .Property("size", &BoxCollider::size, &BoxCollider::SetSize, &BoxCollider::CheckSize);
 
   r.Behaviour<SphereCollider>("SphereCollider")
       .Base<Collider>()
-      .Property<Vector3>(
-          "center", [](const SphereCollider& c) { return c.center(); },
-          [](SphereCollider& c, const Vector3& v) { c.SetCenter(v); })
-      .Property<float>(
-          "radius", [](const SphereCollider& c) { return c.radius(); },
-          [](SphereCollider& c, const float& v) {
-            Refuse(SphereCollider::CheckRadius(v));
-            c.SetRadius(v);
-          });
+      .Property("center", &SphereCollider::center, &SphereCollider::SetCenter)
+      .Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius, &SphereCollider::CheckRadius);
 
   r.Behaviour<CapsuleCollider>("CapsuleCollider")
       .Base<Collider>()
-      .Property<Vector3>(
-          "center", [](const CapsuleCollider& c) { return c.center(); },
-          [](CapsuleCollider& c, const Vector3& v) { c.SetCenter(v); })
-      .Property<float>(
-          "radius", [](const CapsuleCollider& c) { return c.radius(); },
-          [](CapsuleCollider& c, const float& v) {
-            Refuse(CapsuleCollider::CheckRadius(v));
-            c.SetRadius(v);
-          })
-      .Property<float>(
-          "height", [](const CapsuleCollider& c) { return c.height(); },
-          [](CapsuleCollider& c, const float& v) {
-            Refuse(CapsuleCollider::CheckHeight(v));
-            c.SetHeight(v);
-          })
-      .Property<int>(
-          "direction", [](const CapsuleCollider& c) { return c.direction(); },
-          [](CapsuleCollider& c, const int& v) {
-            Refuse(CapsuleCollider::CheckDirection(v));
-            c.SetDirection(v);
-          });
+      .Property("center", &CapsuleCollider::center, &CapsuleCollider::SetCenter)
+      .Property("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius,
+                &CapsuleCollider::CheckRadius)
+      .Property("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight,
+                &CapsuleCollider::CheckHeight)
+      .Property("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection,
+                &CapsuleCollider::CheckDirection);
 
   // Its own enabled and isTrigger fields, found before the base's, so that a scene giving either refuses a
   // MeshCollider under a dynamic body.
   r.Behaviour<MeshCollider>("MeshCollider")
       .Base<Collider>()
-      .Property<bool>(
-          "enabled", [](const MeshCollider& c) { return c.enabled(); },
-          [](MeshCollider& c, const bool& v) {
-            RefuseUnderDynamicBody(c);
-            c.SetEnabled(v);
-          })
-      .Property<bool>(
-          "isTrigger", [](const MeshCollider& c) { return c.isTrigger(); },
-          [](MeshCollider& c, const bool& v) {
-            RefuseUnderDynamicBody(c);
-            c.SetIsTrigger(v);
-          });
+      .Property("enabled", &MeshCollider::enabled, &MeshCollider::SetEnabled, UnderDynamicBody)
+      .Property("isTrigger", &MeshCollider::isTrigger, &MeshCollider::SetIsTrigger, UnderDynamicBody);
 
   r.Behaviour<WaterVolume>("WaterVolume")
-      .Property<Vector3>(
-          "center", [](const WaterVolume& w) { return w.center(); },
-          [](WaterVolume& w, const Vector3& v) { w.SetCenter(v); })
-      .Property<Vector3>(
-          "size", [](const WaterVolume& w) { return w.size(); },
-          [](WaterVolume& w, const Vector3& v) {
-            Refuse(BoxCollider::CheckSize(v));
-            w.SetSize(v);
-          })
+      .Property("center", &WaterVolume::center, &WaterVolume::SetCenter)
+      .Property("size", &WaterVolume::size, &WaterVolume::SetSize, &BoxCollider::CheckSize)
       .Property<float>(
           "surfaceLevel", [](const WaterVolume& w) { return w.surfaceLevel(); },
           [](WaterVolume& w, const float& v) {
-            // Writing back the box top unchanged (a copy being made) keeps the surface following the box.
+            // Writing back the box top unchanged (a scene written out and read again) keeps the surface
+            // following the box.
             if (!w.hasSurfaceLevel() && v == w.surfaceLevel()) return;
             w.SetSurfaceLevel(v);
           })
-      .Property<float>(
-          "density", [](const WaterVolume& w) { return w.density(); },
-          [](WaterVolume& w, const float& v) {
-            Refuse(WaterVolume::CheckPositive("density", v));
-            w.SetDensity(v);
-          })
-      .Property<float>(
-          "linearDrag", [](const WaterVolume& w) { return w.linearDrag(); },
-          [](WaterVolume& w, const float& v) {
-            Refuse(Rigidbody::CheckDrag("linearDrag", v));
-            w.SetLinearDrag(v);
-          })
-      .Property<float>(
-          "angularDrag", [](const WaterVolume& w) { return w.angularDrag(); },
-          [](WaterVolume& w, const float& v) {
-            Refuse(Rigidbody::CheckDrag("angularDrag", v));
-            w.SetAngularDrag(v);
-          });
+      .Property("density", &WaterVolume::density, &WaterVolume::SetDensity,
+                [](float v) { return WaterVolume::CheckPositive("density", v); })
+      .Property("linearDrag", &WaterVolume::linearDrag, &WaterVolume::SetLinearDrag, Drag("linearDrag"))
+      .Property("angularDrag", &WaterVolume::angularDrag, &WaterVolume::SetAngularDrag, Drag("angularDrag"));
 }
 
 }  // namespace engine

@@ -25,8 +25,7 @@ namespace {
 
 template <typename T>
 void EnabledField(TypeBuilder<T>& b) {
-  b.template Property<bool>(
-      "enabled", [](const T& t) { return t.enabled(); }, [](T& t, const bool& v) { t.SetEnabled(v); });
+  b.Property("enabled", &T::enabled, &T::SetEnabled);
 }
 
 }  // namespace
@@ -59,17 +58,12 @@ void RegisterRender(Registry& r) {
       .Field("rect", &Camera::rect);
   EnabledField(camera);
 
-  using Materials = std::vector<std::shared_ptr<Material>>;
   auto renderer = r.Behaviour<Renderer>("Renderer");
   renderer.Field("sortingOrder", &Renderer::sortingOrder)
       .Field("castShadows", &Renderer::castShadows)
       .Field("receiveShadows", &Renderer::receiveShadows)
-      .Property<Materials>(
-          "materials", [](const Renderer& x) { return x.sharedMaterials(); },
-          [](Renderer& x, const Materials& m) { x.SetSharedMaterials(m); })
-      .Property<std::shared_ptr<Material>>(
-          "material", [](const Renderer& x) { return x.sharedMaterial(); },
-          [](Renderer& x, const std::shared_ptr<Material>& m) { x.SetSharedMaterial(m); });
+      .Property("materials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)
+      .Property("material", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial);
   EnabledField(renderer);
   r.Behaviour<MeshRenderer>("MeshRenderer").Base<Renderer>();
   r.Behaviour<SkinnedMeshRenderer>("SkinnedMeshRenderer")
@@ -108,15 +102,9 @@ void RegisterRender(Registry& r) {
       .Method("Emit", &ParticleSystem::Emit);
   EnabledField(particles);
 
-  using Clips = std::vector<std::shared_ptr<const AnimationClip>>;
   auto animation = r.Behaviour<Animation>("Animation");
-  animation
-      .Property<Clips>(
-          "clips", [](const Animation& a) { return a.clips(); },
-          [](Animation& a, const Clips& c) { a.SetClips(c); })
-      .Property<std::string>(
-          "clip", [](const Animation& a) { return a.defaultClipName(); },
-          [](Animation& a, const std::string& n) { a.SetDefaultClip(n); })
+  animation.Property("clips", &Animation::clips, &Animation::SetClips)
+      .Property("clip", &Animation::defaultClipName, &Animation::SetDefaultClip)
       .Field("playAutomatically", &Animation::playAutomatically)
       .Field("wrapMode", &Animation::wrapMode)
       .Method("Play", static_cast<bool (Animation::*)(std::string_view)>(&Animation::Play))

@@ -54,9 +54,7 @@ void RegisterUi(Registry& r) {
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)
-      .Property<float>(
-          "fillAmount", [](const Image& i) { return i.fillAmount(); },
-          [](Image& i, const float& v) { i.SetFillAmount(v); })
+      .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
       .Method("SetFillAmount", &Image::SetFillAmount);
 
   auto text = r.Behaviour<Text>("Text");
@@ -80,18 +78,14 @@ void RegisterUi(Registry& r) {
       .Field("direction", &Slider::direction)
       .Field("fillRect", &Slider::fillRect)
       .Field("handleRect", &Slider::handleRect)
-      .Property<float>(
-          "value", [](const Slider& s) { return s.value(); },
-          [](Slider& s, const float& v) { s.SetValueWithoutNotify(v); })
+      .Property("value", &Slider::value, &Slider::SetValueWithoutNotify)
       .Field("onValueChanged", &Slider::onValueChanged)
       .Method("SetValue", &Slider::SetValue);
 
   r.Behaviour<Toggle>("Toggle")
       .Field("interactable", &Selectable::interactable)
       .Field("graphic", &Toggle::graphic)
-      .Property<bool>(
-          "isOn", [](const Toggle& t) { return t.isOn(); },
-          [](Toggle& t, const bool& v) { t.SetIsOnWithoutNotify(v); })
+      .Property("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify)
       .Field("onValueChanged", &Toggle::onValueChanged)
       .Method("SetIsOn", &Toggle::SetIsOn);
 
@@ -100,9 +94,7 @@ void RegisterUi(Registry& r) {
       .Field("characterLimit", &InputField::characterLimit)
       .Field("textComponent", &InputField::textComponent)
       .Field("placeholder", &InputField::placeholder)
-      .Property<std::string>(
-          "text", [](const InputField& f) { return f.text(); },
-          [](InputField& f, const std::string& v) { f.SetTextWithoutNotify(v); })
+      .Property("text", &InputField::text, &InputField::SetTextWithoutNotify)
       .Field("onValueChanged", &InputField::onValueChanged)
       .Field("onEndEdit", &InputField::onEndEdit)
       .Method("ActivateInputField", &InputField::ActivateInputField)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,22 +33,17 @@ std::string Number(float v) {
 
 template <typename T>
 void Enabled(TypeBuilder<T>& b) {
-  b.template Property<bool>(
-      "enabled", [](const T& c) { return c.enabled(); }, [](T& c, const bool& v) { c.SetEnabled(v); });
+  b.Property("enabled", &T::enabled, &T::SetEnabled);
 }
 
 // A float field the scene must give as zero or more (or, with `positive`, above zero).
 template <typename T>
 void Checked(TypeBuilder<T>& b, const char* name, float T::*member, bool positive = false) {
   const std::string field = name;
-  b.template Property<float>(
-      name, [member](const T& c) { return c.*member; },
-      [member, field, positive](T& c, const float& v) {
-        if (positive ? !(v > 0) : !(v >= 0))
-          throw FieldError(field + " must be " + (positive ? "above zero" : "zero or more") + ", got " +
-                           Number(v));
-        c.*member = v;
-      });
+  b.Field(name, member, [field, positive](float v) -> std::optional<std::string> {
+    if (positive ? v > 0 : v >= 0) return std::nullopt;
+    return field + " must be " + (positive ? "above zero" : "zero or more") + ", got " + Number(v);
+  });
 }
 
 template <typename T>
@@ -57,14 +53,11 @@ void CheckedAll(TypeBuilder<T>& b, std::initializer_list<std::pair<const char*, 
 
 template <typename T>
 void Wheels(TypeBuilder<T>& b, std::vector<Vector3> T::*member) {
-  b.template Property<std::vector<Vector3>>(
-      "wheels", [member](const T& c) { return c.*member; },
-      [member](T& c, const std::vector<Vector3>& v) {
-        if (v.size() > ArcadeDrive::kMaxWheels)
-          throw FieldError("wheels: at most " + std::to_string(ArcadeDrive::kMaxWheels) +
-                           " wheel points, got " + std::to_string(v.size()));
-        c.*member = v;
-      });
+  b.Field("wheels", member, [](const std::vector<Vector3>& v) -> std::optional<std::string> {
+    if (v.size() <= ArcadeDrive::kMaxWheels) return std::nullopt;
+    return "wheels: at most " + std::to_string(ArcadeDrive::kMaxWheels) + " wheel points, got " +
+           std::to_string(v.size());
+  });
 }
 
 void RegisterCar(Registry& r) {
@@ -168,9 +161,7 @@ void RegisterNavigation(Registry& r) {
       .Field("followGround", &NavAgent::followGround)
       .Field("baseOffset", &NavAgent::baseOffset)
       .Field("groundLayers", &NavAgent::groundLayers)
-      .Property<Vector3>(
-          "destination", [](const NavAgent& a) { return a.destination(); },
-          [](NavAgent& a, const Vector3& v) { a.SetDestination(v); })
+      .Property("destination", &NavAgent::destination, &NavAgent::SetDestination)
       .Method("ResetPath", &NavAgent::ResetPath);
   CheckedAll(agent, {{"speed", &NavAgent::speed},
                      {"angularSpeed", &NavAgent::angularSpeed},
@@ -198,9 +189,7 @@ void RegisterMap(Registry& r) {
   marker.Field("icon", &MiniMapMarker::icon)
       .Field("color", &MiniMapMarker::color)
       .Field("keepOnEdge", &MiniMapMarker::keepOnEdge)
-      .Property<bool>(
-          "visible", [](const MiniMapMarker& m) { return m.visible(); },
-          [](MiniMapMarker& m, const bool& v) { m.SetVisible(v); })
+      .Property("visible", &MiniMapMarker::visible, &MiniMapMarker::SetVisible)
       .Method("SetVisible", &MiniMapMarker::SetVisible);
 }
 

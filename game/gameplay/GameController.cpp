@@ -88,26 +88,11 @@ void GameController::SettleGoal(GameController* controller) {
 
 void GameController::Start() {
   GameManager& g = State();
-  g.timeover = false;
+  g.ResetLevelState();
   engine::Input::multiTouchEnabled = true;
   instance = this;
   PlayCue(SoundsLocation::GamePlayMusic);
   engine::Time::timeScale = 1;
-
-  g.collision = g.shootcheck = false;
-  g.shoot = 15;
-  g.enemy = 0;
-  g.down = g.blink = false;
-  g.firsttimetag = true;
-  g.up = g.falling = false;
-  g.barfilling = 1;
-  g.rings_collected = g.popcheck = g.cars = 0;
-  g.count = 1;
-  g.check1 = 0;
-  g.i = 1;
-  g.indicate = 1;
-  g.lives = 3;
-  g.b_IsTimeEnable = true;
 
   scene::SetRendererEnabled("PauseBtn", true);
   scene::SetButtonEnabled("PauseBtn", true);
@@ -123,8 +108,6 @@ void GameController::Start() {
     if (GameObject* marker = Reset.get()) marker->transform().SetPosition(Vector3(pose->x, pose->y, pose->z));
   }
 
-  g.b_IsDialogOpened = false;
-  g.b_IsGameOver = false;
   GetLevels();
   SetLevels();
   start = false;
@@ -339,16 +322,16 @@ engine::Routine GameController::DialogTimer() {
   const CutSceneEnding ending = row->ending;
   co_await engine::WaitForSeconds(row->wait);
   switch (ending) {
-    case CutSceneEnding::A:
+    case CutSceneEnding::ShowDialog:
       scene::SetActive(g.go_KivoCamera, true);
       ShowLevelCompleteDialog();
       break;
-    case CutSceneEnding::B:
+    case CutSceneEnding::ShowDialogAtNormalSpeed:
       engine::Time::timeScale = 1;
       scene::SetActive(g.go_KivoCamera, true);
       ShowLevelCompleteDialog();
       break;
-    case CutSceneEnding::C:
+    case CutSceneEnding::HandOverToTruck:
       engine::Time::timeScale = 1;
       if (g.i == 1) {
         scene::SetActive(g.go_Level6Camera, false);
@@ -363,14 +346,14 @@ engine::Routine GameController::DialogTimer() {
         scene::SetActive(g.go_KivoCamera, true);
       }
       break;
-    case CutSceneEnding::D:
+    case CutSceneEnding::ReleaseFlatbed:
       engine::Time::timeScale = 1;
       scene::SetActive(g.go_Level6Camera, false);
       scene::SetActive(g.go_MainCamera, true);
       scene::SetKinematic(GameObject::Find("Model_Trucks_Flatbed"), false);
       scene::SetActive(g.go_KivoCamera, true);
       break;
-    case CutSceneEnding::E:
+    case CutSceneEnding::BackToMainCamera:
       engine::Time::timeScale = 1;
       scene::SetActive(g.go_Level5Camera, false);
       scene::SetActive(g.go_MainCamera, true);

@@ -14,18 +14,18 @@ struct StartPose {
 /// Index = level; empty = leave the craft where the scene put it (levels 13 to 15).
 inline constexpr std::array<std::optional<StartPose>, 16> kStartPose = {{
     std::nullopt,
-    StartPose{337.25f, 32.53f, 59.2f, -97.2f},
-    StartPose{181.65f, 32.53f, 59.9f, -90},
-    StartPose{76.7f, 32.53f, 109, 90},
-    StartPose{267.4f, 32.53f, 117.25f, 90},
-    StartPose{199.5f, 32.53f, 166.8f, -90},
-    StartPose{208.75f, 32.53f, 217, 90},
-    StartPose{47.5f, 32.53f, 270.05f, -11.05f},
-    StartPose{318.55f, 32.53f, 360.13f, -78},
-    StartPose{340, 32.5f, 60, -97},  // level 9 starts a little lower
-    StartPose{152.6f, 32.53f, 122.7f, 90},
-    StartPose{106.4f, 32.53f, 162, -90},
-    StartPose{276.78f, 32.53f, 256.1f, -90},
+    StartPose{.x = 337.25f, .y = 32.53f, .z = 59.2f, .turn = -97.2f},
+    StartPose{.x = 181.65f, .y = 32.53f, .z = 59.9f, .turn = -90},
+    StartPose{.x = 76.7f, .y = 32.53f, .z = 109, .turn = 90},
+    StartPose{.x = 267.4f, .y = 32.53f, .z = 117.25f, .turn = 90},
+    StartPose{.x = 199.5f, .y = 32.53f, .z = 166.8f, .turn = -90},
+    StartPose{.x = 208.75f, .y = 32.53f, .z = 217, .turn = 90},
+    StartPose{.x = 47.5f, .y = 32.53f, .z = 270.05f, .turn = -11.05f},
+    StartPose{.x = 318.55f, .y = 32.53f, .z = 360.13f, .turn = -78},
+    StartPose{.x = 340, .y = 32.5f, .z = 60, .turn = -97},  // level 9 starts a little lower
+    StartPose{.x = 152.6f, .y = 32.53f, .z = 122.7f, .turn = 90},
+    StartPose{.x = 106.4f, .y = 32.53f, .z = 162, .turn = -90},
+    StartPose{.x = 276.78f, .y = 32.53f, .z = 256.1f, .turn = -90},
     std::nullopt,
     std::nullopt,
     std::nullopt,
@@ -60,17 +60,23 @@ inline constexpr DialogSlide kPauseSlideIn{false, 0, 0, engine::Ease::InOutQuad}
 inline constexpr DialogSlide kPauseSlideOut{false, 15, 0.2f, engine::Ease::InOutQuad};
 
 /// How a cut-scene ends after its wait.
-enum class CutSceneEnding { A, B, C, D, E };
+enum class CutSceneEnding {
+  ShowDialog,               ///< `go_KivoCamera` comes back on and the level-complete dialog opens
+  ShowDialogAtNormalSpeed,  ///< the same, with the time scale back to 1 first
+  HandOverToTruck,          ///< level 8, first control set: back to the main camera and on with the truck
+  ReleaseFlatbed,           ///< level 9: back to the main camera with the flatbed truck let go
+  BackToMainCamera,         ///< level 10: the fifth cut-scene camera gives way to the main camera
+};
 
 /// The cut-scene before a level's result: the camera shown (1 to 7; 0 = chosen by control set, level 8),
 /// whether the time scale goes back to 1, the object whose animation plays, the wait in game time and the
 /// ending.
 struct CutScene {
-  int camera;
-  bool timeScaleToOne;
-  const char* animationObject;
-  float wait;
-  CutSceneEnding ending;
+  int camera = 0;
+  bool timeScaleToOne = false;
+  const char* animationObject = nullptr;
+  float wait = 0;
+  CutSceneEnding ending = CutSceneEnding::ShowDialog;
 };
 
 inline constexpr const char* kIceCream = "Ice cream Cycle With Baby";
@@ -78,17 +84,49 @@ inline constexpr const char* kMilk = "Milk Animation";
 
 /// Index = level 1 to 10.
 inline constexpr std::array<CutScene, 11> kCutScene = {{
-    {0, false, nullptr, 0, CutSceneEnding::A},
-    {1, true, kIceCream, 4, CutSceneEnding::A},
-    {2, true, kIceCream, 4, CutSceneEnding::B},
-    {3, true, kIceCream, 4, CutSceneEnding::B},
-    {4, false, kIceCream, 4, CutSceneEnding::B},
-    {5, false, kIceCream, 4, CutSceneEnding::B},
-    {6, true, kIceCream, 4, CutSceneEnding::B},
-    {2, true, kIceCream, 4, CutSceneEnding::B},
-    {0, true, kIceCream, 4, CutSceneEnding::C},
-    {6, true, kMilk, 6.5f, CutSceneEnding::D},
-    {5, true, kMilk, 6.5f, CutSceneEnding::E},
+    {.camera = 0, .ending = CutSceneEnding::ShowDialog},  // no level 0
+    {.camera = 1,
+     .timeScaleToOne = true,
+     .animationObject = kIceCream,
+     .wait = 4,
+     .ending = CutSceneEnding::ShowDialog},
+    {.camera = 2,
+     .timeScaleToOne = true,
+     .animationObject = kIceCream,
+     .wait = 4,
+     .ending = CutSceneEnding::ShowDialogAtNormalSpeed},
+    {.camera = 3,
+     .timeScaleToOne = true,
+     .animationObject = kIceCream,
+     .wait = 4,
+     .ending = CutSceneEnding::ShowDialogAtNormalSpeed},
+    {.camera = 4, .animationObject = kIceCream, .wait = 4, .ending = CutSceneEnding::ShowDialogAtNormalSpeed},
+    {.camera = 5, .animationObject = kIceCream, .wait = 4, .ending = CutSceneEnding::ShowDialogAtNormalSpeed},
+    {.camera = 6,
+     .timeScaleToOne = true,
+     .animationObject = kIceCream,
+     .wait = 4,
+     .ending = CutSceneEnding::ShowDialogAtNormalSpeed},
+    {.camera = 2,
+     .timeScaleToOne = true,
+     .animationObject = kIceCream,
+     .wait = 4,
+     .ending = CutSceneEnding::ShowDialogAtNormalSpeed},
+    {.camera = 0,
+     .timeScaleToOne = true,
+     .animationObject = kIceCream,
+     .wait = 4,
+     .ending = CutSceneEnding::HandOverToTruck},
+    {.camera = 6,
+     .timeScaleToOne = true,
+     .animationObject = kMilk,
+     .wait = 6.5f,
+     .ending = CutSceneEnding::ReleaseFlatbed},
+    {.camera = 5,
+     .timeScaleToOne = true,
+     .animationObject = kMilk,
+     .wait = 6.5f,
+     .ending = CutSceneEnding::BackToMainCamera},
 }};
 
 inline const CutScene* CutSceneOf(int level) {

@@ -74,7 +74,7 @@ void GameWin::OnTriggerEnter(engine::Collider& other) {
   switch (row->ending) {
     case GoalEnding::Plain:
       hide();
-      if (row->flag)
+      if (row->dragsCraft)
         if (auto* body = GetComponent<engine::Rigidbody>()) body->SetDrag(10);
       scene::SetActive(carcamer, true);
       g.gamewin = true;
@@ -85,7 +85,7 @@ void GameWin::OnTriggerEnter(engine::Collider& other) {
       Freeze(true);
       hide();
       latch = true;
-      if (row->flag) g.gamewin = true;
+      if (row->marksWon) g.gamewin = true;
       if (!g.gameover && !g.timeover && !g.pause) StartCoroutine(fadeOut());
       break;
     case GoalEnding::StageFade:
@@ -114,7 +114,7 @@ void GameWin::OnTriggerEnter(engine::Collider& other) {
     case GoalEnding::TruckStageFade:
       scene::SetKinematic(GameObject::Find("Model_Truck"), true);
       latch = true;
-      if (row->flag) {
+      if (row->resetsFades) {
         tranparancy = 0;
         tranparancy1 = 1;
       }
