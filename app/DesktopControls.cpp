@@ -29,7 +29,7 @@ struct KeyBinding {
   KeyCode key;
   std::string_view control;
 };
-constexpr std::array<KeyBinding, 12> kKeys = {{
+constexpr std::array<KeyBinding, 18> kKeys = {{
     {KeyCode::Return, "MissionOkBtn"},
     {KeyCode::KeypadEnter, "MissionOkBtn"},
     {KeyCode::W, "LeverUp"},
@@ -42,6 +42,13 @@ constexpr std::array<KeyBinding, 12> kKeys = {{
     {KeyCode::RightArrow, "Right"},
     {KeyCode::Space, "Fire"},
     {KeyCode::C, "Cannon"},
+    // The cannon's buttons: I and K tilt the barrel, J and L turn it, Z and X zoom.
+    {KeyCode::I, "AimUp"},
+    {KeyCode::K, "AimDown"},
+    {KeyCode::J, "AimLeft"},
+    {KeyCode::L, "AimRight"},
+    {KeyCode::Z, "ZoomIn"},
+    {KeyCode::X, "ZoomOut"},
 }};
 
 }  // namespace
