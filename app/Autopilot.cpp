@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Slider.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/controlshide.h"
 #include "game/state/GameManager.h"
 
 namespace app {
@@ -34,7 +35,7 @@ float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
 
 }  // namespace
 
-Autopilot::Autopilot(int level, engine::ScriptedInput& keys) : level_(level), keys_(keys) {}
+Autopilot::Autopilot(int level, engine::ScriptedInput& keys) : level_(level), keys_(keys), cannon_(keys) {}
 
 void Autopilot::FindCourse() {
   course_.clear();
@@ -129,20 +130,22 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     started_ = true;
     startTime_ = now;
     FindCourse();
+    cannonLevel_ = cannon_.FindTargets();
   }
   const game::GameManager& g = game::GameManager::Instance();
   if (resultTime_ < 0) {
     if (g.gamewin && goalTime_ < 0) goalTime_ = now;
-    if (controller->win || g.timeover || g.gameover) resultTime_ = now;
+    if (controller->win || g.timeover || g.gameover || g.popcheck != 0) resultTime_ = now;
   }
   if (resultTime_ >= 0) {
-    resultWon_ = controller->win && !g.timeover && !g.gameover;
+    resultWon_ = controller->win && !g.timeover && !g.gameover && g.popcheck == 0;
     resultOutcome_ = g.timeover ? Outcome::TimeOver : Outcome::Lost;
   }
   if (resultTime_ >= 0) {
     for (KeyCode k : kHeld) Hold(k, false);
+    cannon_.ReleaseAll();
     if (now - resultTime_ < kDialogSettle) return outcome_;
-    if (controller->win && !g.timeover && !g.gameover)
+    if (controller->win && !g.timeover && !g.gameover && g.popcheck == 0)
       outcome_ = Outcome::Won;
     else
       outcome_ = g.timeover ? Outcome::TimeOver : Outcome::Lost;
@@ -152,7 +155,13 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     outcome_ = Outcome::OutOfTime;
     return outcome_;
   }
-  if (engine::GameObject* craft = controller->position.get()) {
+  if (cannonLevel_ && cannon_.Drive()) return outcome_;
+  engine::GameObject* craft = controller->position.get();
+  // After a hand-over the second craft is the one driven.
+  if (g.cars != 0)
+    if (const auto* panels = controller->gameObject().GetComponent<game::controlshide>())
+      craft = panels->boatship.get();
+  if (craft) {
     const bool routeRidden =
         next_ + 1 >= course_.size() &&
         (course_.empty() || !course_.back() ||

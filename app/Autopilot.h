@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CannonAutopilot.h"
 #include "app/ParkPilot.h"
 #include "app/RamPilot.h"
 #include "engine/core/Ref.h"
@@ -57,6 +58,9 @@ class Autopilot {
   std::vector<engine::Ref<engine::GameObject>> course_;
   size_t next_ = 0;
   RamPilot ram_;
+  // The gunner of the cannon levels; once no target is left the driver goes on.
+  CannonAutopilot cannon_;
+  bool cannonLevel_ = false;
   ParkPilot park_;
   std::array<bool, 4> held_{};  // W, A, D, S
   int steering_ = 0;            // -1 left, 0 straight, 1 right

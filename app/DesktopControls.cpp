@@ -29,7 +29,7 @@ struct KeyBinding {
   KeyCode key;
   std::string_view control;
 };
-constexpr std::array<KeyBinding, 10> kKeys = {{
+constexpr std::array<KeyBinding, 16> kKeys = {{
     {KeyCode::W, "LeverUp"},
     {KeyCode::UpArrow, "LeverUp"},
     {KeyCode::S, "LeverDown"},
@@ -40,6 +40,13 @@ constexpr std::array<KeyBinding, 10> kKeys = {{
     {KeyCode::RightArrow, "Right"},
     {KeyCode::Space, "Fire"},
     {KeyCode::C, "Cannon"},
+    // The cannon's buttons: I and K tilt the barrel, J and L turn it, Z and X zoom.
+    {KeyCode::I, "AimUp"},
+    {KeyCode::K, "AimDown"},
+    {KeyCode::J, "AimLeft"},
+    {KeyCode::L, "AimRight"},
+    {KeyCode::Z, "ZoomIn"},
+    {KeyCode::X, "ZoomOut"},
 }};
 
 }  // namespace

@@ -44,6 +44,8 @@ std::string Usage() {
          "                    prints 'level N: won in S s' and exits 0, or why it failed and exits 1; with\n"
          "                    --replay the replay works the screens and the run lasts as long as it\n"
          "  --print-state     print the final state of the run and its hash\n"
+         "  --verbose         show every log line on the terminal (without it only warnings and errors\n"
+         "                    appear there); riverbound.log in the data folder always gets every line\n"
          "\n"
          "keys: W/S or Up/Down move the throttle lever, A/D or Left/Right press the Left/Right pedals,\n"
          "Space fires, C switches between ship and cannon, P pauses and resumes, Escape is the back key;\n"
@@ -127,6 +129,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.autoplay = static_cast<int>(n);
     } else if (a == "--print-state") {
       o.printState = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else {
       error = a + ": unknown option";
       return std::nullopt;

@@ -26,6 +26,7 @@ struct Options {
   std::optional<std::filesystem::path> record;  ///< where to write the controls pressed in this run
   std::optional<int> autoplay;                  ///< the level the autopilot drives to its goal
   bool printState = false;                      ///< print the final state (and its hash) at the end
+  bool verbose = false;  ///< every log line on the terminal, not only warnings and errors
 };
 
 /// Reads the arguments; on a bad one, `error` names it and the result is empty.

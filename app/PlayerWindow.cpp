@@ -4,9 +4,9 @@
 
 #include "app/SdlInputSource.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Debug.h"
 #include "engine/drivers/gl/DesktopRenderer.h"
 #include "engine/drivers/gl/GlWindow.h"
+#include "engine/platform/Debug.h"
 
 namespace app {
 

@@ -233,6 +233,8 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The terminal is for what needs the player's attention; the log file keeps the whole story.
+  engine::Debug::SetTerminalLevel(options->verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   std::string dirError;
   if (engine::EnsureDir(options->dataDir, dirError)) engine::Debug::OpenLogFile(options->dataDir);
   auto store = engine::SettingsStore::Open(options->dataDir);
@@ -242,10 +244,11 @@ int main(int argc, char** argv) {
   game::Register(engine::Registry::Instance());
 
   const RunResult run = Run(*options);
+  // What the run came to is its result, like the autopilot's report, not a log line.
   if (!run.sceneName.empty())
-    engine::Debug::Log("ran {} frame{}, ending in scene '{}' ({}), data in {}", run.frames,
-                       run.frames == 1 ? "" : "s", run.sceneName, options->headless ? "headless" : "windowed",
-                       options->dataDir.string());
+    std::printf("ran %ld frame%s, ending in scene '%s' (%s), data in %s\n", run.frames,
+                run.frames == 1 ? "" : "s", run.sceneName.c_str(),
+                options->headless ? "headless" : "windowed", options->dataDir.c_str());
   if (!run.report.empty()) std::printf("%s\n", run.report.c_str());
   if (!run.state.empty()) std::printf("%s\n", run.state.c_str());
   std::fflush(stdout);

@@ -42,6 +42,7 @@
 #include "game/frontend/LeftArrowEffect.h"
 #include "game/frontend/LoadingScene.h"
 #include "game/frontend/MainMenu.h"
+#include "game/frontend/RateUsScript.h"
 #include "game/frontend/ScaleBtnEffect.h"
 #include "game/frontend/ScrollScript.h"
 #include "game/frontend/SetFPS.h"
@@ -394,6 +395,18 @@ void RegisterFrontend(engine::Registry& r) {
       .Method("Play", &textfield::Play)
       .Method("wait", &textfield::wait)
       .Method("menu", &textfield::menu);
+  r.Behaviour<RateUsScript>("RateUsScript")
+      .Field("blackTexture", &RateUsScript::blackTexture)
+      .Field("rateUsPopUp", &RateUsScript::rateUsPopUp)
+      .Field("isCounterBased", &RateUsScript::isCounterBased)
+      .Field("rateUsLink", &RateUsScript::rateUsLink)
+      .Field("afterHowMuchIteration", &RateUsScript::afterHowMuchIteration)
+      .Field("storeUrl", &RateUsScript::storeUrl)
+      .Method("ShowRateUsPopUp", &RateUsScript::ShowRateUsPopUp)
+      .Method("ShowPopUp", &RateUsScript::ShowPopUp)
+      .Method("rateUsButton", &RateUsScript::rateUsButton)
+      .Method("WillRateUsLaterButton", &RateUsScript::WillRateUsLaterButton)
+      .Method("HideRateUs", &RateUsScript::HideRateUs);
   r.Behaviour<FullScreenOption>("FullScreenOption");
   r.Behaviour<SetFPS>("SetFPS");
   r.Behaviour<CursorLockHide>("CursorLockHide");

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <optional>
+
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
@@ -20,6 +22,7 @@ namespace {
 struct AppState {
   int targetFrameRate = -1;
   bool offline = false;
+  std::optional<NetworkReachability> simulated;
   bool headless = true;
   int launches = 0;
   std::string openCommand = "xdg-open";
@@ -80,6 +83,7 @@ void Application::SetQuitHandler(std::function<void()> handler) {
 
 NetworkReachability Application::internetReachability() {
   if (State().offline) return NetworkReachability::NotReachable;
+  if (State().simulated) return *State().simulated;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
   bool lan = false, carrier = false;
@@ -95,6 +99,10 @@ NetworkReachability Application::internetReachability() {
   if (lan) return NetworkReachability::ReachableViaLocalAreaNetwork;
   if (carrier) return NetworkReachability::ReachableViaCarrierDataNetwork;
   return NetworkReachability::NotReachable;
+}
+
+void Application::SimulateReachability(std::optional<NetworkReachability> reachability) {
+  State().simulated = reachability;
 }
 
 void Application::SetOffline(bool offline) {
@@ -173,6 +181,7 @@ void Application::Reset() {
   AppState& s = State();
   s.targetFrameRate = -1;
   s.offline = false;
+  s.simulated.reset();
   s.launches = 0;
   s.openCommand = "xdg-open";
   ReapChildren(s);

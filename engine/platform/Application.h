@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ class Application {
   static NetworkReachability internetReachability();
   /// Forces NotReachable (the player's --offline switch) or lifts that.
   static void SetOffline(bool offline);
+  /// Reports this reachability instead of the machine's (none: the machine's again), unless forced offline;
+  /// for tests that need a network whatever machine they run on.
+  static void SimulateReachability(std::optional<NetworkReachability> reachability);
   /// Whether that switch is on.
   static bool offline();
 

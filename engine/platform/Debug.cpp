@@ -18,6 +18,7 @@ struct LogState {
   std::FILE* file = nullptr;
   std::filesystem::path filePath;
   bool quiet = false;
+  LogLevel terminalLevel = LogLevel::Info;
   int nextId = 1;
   int dispatchDepth = 0;
   bool removedDuringDispatch = false;
@@ -84,7 +85,7 @@ void Debug::LogError(std::string_view message) {
 void Debug::Write(LogLevel level, std::string_view message) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
-  if (!state.quiet) {
+  if (!state.quiet && level >= state.terminalLevel) {
     // One write call per line, so lines of several threads or processes do not interleave.
     fmt::memory_buffer line;
     fmt::format_to(std::back_inserter(line), "{}{}\n", Prefix(level), message);
@@ -166,6 +167,12 @@ void Debug::RemoveListener(int id) {
   } else {
     state.listeners.erase(it);
   }
+}
+
+void Debug::SetTerminalLevel(LogLevel lowest) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.terminalLevel = lowest;
 }
 
 void Debug::SetQuiet(bool quiet) {

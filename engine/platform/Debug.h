@@ -11,7 +11,8 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// The engine's log: every line goes to stderr and, once a log file is open, is appended to it as well.
+/// The engine's log: every line is appended to the log file once one is open, and lines from the terminal
+/// level up go to stderr as well (every line unless SetTerminalLevel says otherwise).
 struct Debug {
   using Listener = std::function<void(LogLevel, std::string_view)>;
 
@@ -48,6 +49,9 @@ struct Debug {
   static void RemoveListener(int id);
   /// Silences stderr (tests); the log file and listeners still get every line.
   static void SetQuiet(bool quiet);
+  /// The lowest level shown on stderr (Info, the default, shows every line; Warning keeps routine lines to
+  /// the log file and the listeners).
+  static void SetTerminalLevel(LogLevel lowest);
 };
 
 }  // namespace engine

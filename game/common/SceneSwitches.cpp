@@ -75,6 +75,20 @@ bool FadeBackStep(float& fadeOutAlpha, float& fadeInAlpha, GameObject* fadeImage
   return false;
 }
 
+engine::Routine FadeToBlack(float& alpha, Ref<GameObject> fadeImage) {
+  do {
+    SetActive(fadeImage, true);
+    co_await engine::WaitForSeconds(0.15f);
+  } while (FadeStep(alpha, kFadeStep, fadeImage.get()));
+  co_await engine::WaitForSeconds(1);
+}
+
+engine::Routine FadeBack(float& fadeOutAlpha, float& fadeInAlpha, Ref<GameObject> fadeImage) {
+  do {
+    co_await engine::WaitForSeconds(0.1f);
+  } while (FadeBackStep(fadeOutAlpha, fadeInAlpha, fadeImage.get()));
+}
+
 void SetFollowCameraEnabled(GameObject* obj, bool enabled) {
   if (auto* follow = obj ? obj->GetComponent<engine::FollowCamera>() : nullptr) follow->SetEnabled(enabled);
 }

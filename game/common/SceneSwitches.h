@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 
 namespace game {
@@ -55,6 +56,12 @@ bool FadeStep(float& alpha, float step, GameObject* fadeImage);
 /// launch (`GameManager.FadeProcess` still clear) marks it and puts both fade values back to 0 and 1, and the
 /// fade image goes. True while the fade has further to go.
 bool FadeBackStep(float& fadeOutAlpha, float& fadeInAlpha, GameObject* fadeImage);
+/// The fade to black, awaited by the routine that owns it: the fade image comes up and its alpha climbs one
+/// FadeStep every 0.15 s of game time until it is opaque; then the screen stays black for a second.
+engine::Routine FadeToBlack(float& alpha, Ref<GameObject> fadeImage);
+/// The fade back, awaited the same way: one FadeBackStep every 0.1 s of game time until the image is clear
+/// and gone.
+engine::Routine FadeBack(float& fadeOutAlpha, float& fadeInAlpha, Ref<GameObject> fadeImage);
 /// The follow camera of the object.
 void SetFollowCameraEnabled(GameObject* obj, bool enabled);
 /// The canvas component of the object of that name.

@@ -81,24 +81,14 @@ void controlshide::fad() {
 
 engine::Routine controlshide::fadeOut() {
   engine::AudioListener::SetPause(true);
-  scene::SetActive(fadeImg, true);
-  co_await engine::WaitForSeconds(0.15f);
-  if (scene::FadeStep(tranparancy, scene::kFadeStep, fadeImg.get())) {
-    StartCoroutine(fadeOut());
-    co_return;
-  }
-  co_await engine::WaitForSeconds(1);
+  co_await scene::FadeToBlack(tranparancy, fadeImg);
   scene::SetActive(came, false);
   scene::SetActive(ship, false);
   StartCoroutine(fadeIn());
 }
 
 engine::Routine controlshide::fadeIn() {
-  co_await engine::WaitForSeconds(0.1f);
-  if (scene::FadeBackStep(tranparancy, tranparancy1, fadeImg.get())) {
-    StartCoroutine(fadeIn());
-    co_return;
-  }
+  co_await scene::FadeBack(tranparancy, tranparancy1, fadeImg);
   animation();
 }
 

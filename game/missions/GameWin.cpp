@@ -175,13 +175,7 @@ void GameWin::wait2() {
 }
 
 engine::Routine GameWin::fadeOut() {
-  scene::SetActive(fadeImg, true);
-  co_await engine::WaitForSeconds(0.15f);
-  if (scene::FadeStep(tranparancy, scene::kFadeStep, fadeImg.get())) {
-    StartCoroutine(fadeOut());
-    co_return;
-  }
-  co_await engine::WaitForSeconds(1);
+  co_await scene::FadeToBlack(tranparancy, fadeImg);
   PlaceStage();
   StartCoroutine(fadeIn());
 }
@@ -209,11 +203,7 @@ void GameWin::PlaceStage() {
 }
 
 engine::Routine GameWin::fadeIn() {
-  co_await engine::WaitForSeconds(0.1f);
-  if (scene::FadeBackStep(tranparancy, tranparancy1, fadeImg.get())) {
-    StartCoroutine(fadeIn());
-    co_return;
-  }
+  co_await scene::FadeBack(tranparancy, tranparancy1, fadeImg);
   animation();
 }
 

@@ -78,6 +78,28 @@ TEST(Debug, StderrGetsOneLinePerMessageWithLevelPrefixUnlessQuiet) {
   EXPECT_EQ(log.Of(LogLevel::Error).size(), 1u);
 }
 
+TEST(Debug, BelowTheTerminalLevelLinesGoOnlyToTheFileAndTheListeners) {
+  TempDir dir;
+  ASSERT_TRUE(Debug::OpenLogFile(dir.path()));
+  std::vector<std::string> heard;
+  const int id = Debug::AddListener([&heard](LogLevel, std::string_view text) { heard.emplace_back(text); });
+  const std::string terminal = CaptureStderr([] {
+    Debug::SetQuiet(false);
+    Debug::SetTerminalLevel(LogLevel::Warning);
+    Debug::Log("routine");
+    Debug::LogWarning("slow frame");
+    Debug::LogError("missing clip");
+    Debug::SetTerminalLevel(LogLevel::Info);
+    Debug::Log("verbose again");
+  });
+  Debug::RemoveListener(id);
+  Debug::CloseLogFile();
+  EXPECT_EQ(terminal, "warning: slow frame\nerror: missing clip\nverbose again\n");
+  EXPECT_EQ(heard, (std::vector<std::string>{"routine", "slow frame", "missing clip", "verbose again"}));
+  const std::string file = ReadBytes(dir.path() / "riverbound.log");
+  EXPECT_NE(file.find("[info] routine"), std::string::npos) << file;
+}
+
 TEST(Debug, LogFileGetsTimestampedLinesFlushedAtOnceAndAppendsAcrossOpens) {
   TempDir dir;
   LogCapture log;
