@@ -3,6 +3,7 @@
 #include "engine/audio/AudioFieldCodecs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -11,10 +12,21 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/vehicles/NavTarget.h"
+#include "game/ai/AIpts.h"
+#include "game/ai/BOARD.h"
+#include "game/ai/Ranking_list.h"
+#include "game/ai/SortMyWayZee.h"
+#include "game/ai/bikeAI1.h"
+#include "game/ai/bikeAIv2.h"
+#include "game/ai/collider_to_create_finish_line.h"
 #include "game/audio/BgSoundController.h"
 #include "game/audio/SoundsManager.h"
+#include "game/combat/GunAim.h"
+#include "game/combat/GunController.h"
+#include "game/combat/GunParticles.h"
 #include "game/combat/ShootFromMouse.h"
 #include "game/combat/ShootFromMouse1.h"
+#include "game/combat/ShotLight.h"
 #include "game/combat/SpawnCasters.h"
 #include "game/combat/Spawner.h"
 #include "game/combat/remainshoot.h"
@@ -460,6 +472,38 @@ void RegisterCombat(engine::Registry& r) {
       .Field("casters", &SpawnCasters::casters)
       .Field("line", &SpawnCasters::line)
       .Field("randomSeed", &SpawnCasters::randomSeed);
+  r.Behaviour<GunController>("GunController")
+      .Field("shooter", &GunController::shooter)
+      .Field("gunName", &GunController::gunName)
+      .Field("muzzleTip", &GunController::muzzleTip)
+      .Field("fireRate", &GunController::fireRate)
+      .Field("fireMode", &GunController::fireMode)
+      .Field("burstRate", &GunController::burstRate)
+      .Field("fireRange", &GunController::fireRange)
+      .Field("baseDamage", &GunController::baseDamage)
+      .Field("clipSize", &GunController::clipSize)
+      .Field("totalClips", &GunController::totalClips)
+      .Field("reloadTime", &GunController::reloadTime)
+      .Field("autoReload", &GunController::autoReload)
+      .Field("shotVolume", &GunController::shotVolume)
+      .Field("shotSound", &GunController::shotSound)
+      .Field("reloadSound", &GunController::reloadSound)
+      .Field("outOfAmmoSound", &GunController::outOfAmmoSound)
+      .Field("hitLayers", &GunController::hitLayers)
+      .Field("hitParticle", &GunController::hitParticle)
+      .Field("shootingEmitter", &GunController::shootingEmitter)
+      .Field("capsuleEmitter", &GunController::capsuleEmitter)
+      .Field("traceFire", &GunController::traceFire)
+      .Field("shotLight", &GunController::shotLight)
+      .Field("unlimited", &GunController::unlimited)
+      .Method("Reload", &GunController::Reload);
+  r.Behaviour<GunParticles>("GunParticles").Method("ChangeState", &GunParticles::ChangeState);
+  r.Behaviour<ShotLight>("ShotLight").Field("time", &ShotLight::time);
+  r.Behaviour<GunAim>("GunAim")
+      .Field("gun", &GunAim::gun)
+      .Field("model", &GunAim::model)
+      .Field("ammoText", &GunAim::ammoText)
+      .Field("aimDistance", &GunAim::aimDistance);
   r.Behaviour<LevelComplete>("LevelComplete").Field("Explosion", &LevelComplete::Explosion);
   r.Behaviour<shiphealth>("shiphealth")
       .Field("bar", &shiphealth::bar)
@@ -755,6 +799,52 @@ void RegisterEffects(engine::Registry& r) {
       .Field("alphaFadeValue", &FadeToBlack::alphaFadeValue);
 }
 
+// The computer riders, the finish line and the ranking board of the bike race.
+void RegisterRacing(engine::Registry& r) {
+  r.Behaviour<AIpts>("AIpts")
+      .Field("turnPoints_offset", &AIpts::turnPoints_offset)
+      .Field("time_to_recover_MIN", &AIpts::time_to_recover_MIN)
+      .Field("time_to_recover_MAX", &AIpts::time_to_recover_MAX)
+      .Field("distanceFindFromPoint", &AIpts::distanceFindFromPoint)
+      .Field("AI_points_give", &AIpts::AI_points_give);
+  r.Behaviour<bikeAI1>("bikeAI1")
+      .Field("bikeControl", &bikeAI1::bikeControl)
+      .Field("index", &bikeAI1::index)
+      .Field("turnPoints_offset", &bikeAI1::turnPoints_offset)
+      .Field("time_to_recover_MIN", &bikeAI1::time_to_recover_MIN)
+      .Field("time_to_recover_MAX", &bikeAI1::time_to_recover_MAX)
+      .Field("distanceFindFromPoint", &bikeAI1::distanceFindFromPoint)
+      .Method("dont_change_my_rot", &bikeAI1::dont_change_my_rot)
+      .Method("init_values", &bikeAI1::init_values)
+      .Method("straight", &bikeAI1::straight)
+      .Method("straight2", &bikeAI1::straight2)
+      .Method("straight3", &bikeAI1::straight3);
+  r.Behaviour<bikeAIv2>("bikeAIv2")
+      .Field("bikeControl", &bikeAIv2::bikeControl)
+      .Field("index", &bikeAIv2::index)
+      .Field("turnPoints_offset", &bikeAIv2::turnPoints_offset)
+      .Field("time_to_recover_MIN", &bikeAIv2::time_to_recover_MIN)
+      .Field("time_to_recover_MAX", &bikeAIv2::time_to_recover_MAX)
+      .Field("distanceFindFromPoint", &bikeAIv2::distanceFindFromPoint)
+      .Method("init_values", &bikeAIv2::init_values)
+      .Method("straight", &bikeAIv2::straight)
+      .Method("straight2", &bikeAIv2::straight2)
+      .Method("straight3", &bikeAIv2::straight3);
+  r.Behaviour<SortMyWayZee>("SortMyWayZee")
+      .Field("NameOfParent", &SortMyWayZee::NameOfParent)
+      .Field("fromThis", &SortMyWayZee::fromThis)
+      .Field("min_ACCII", &SortMyWayZee::min_ACCII)
+      .Field("max_ACCII", &SortMyWayZee::max_ACCII)
+      .Method("sorter_alpha", &SortMyWayZee::sorter_alpha)
+      .Method("sorter_alpha_next2", &SortMyWayZee::sorter_alpha_next2);
+  r.Behaviour<collider_to_create_finish_line>("collider_to_create_finish_line")
+      .Field("second", &collider_to_create_finish_line::second)
+      .Field("once", &collider_to_create_finish_line::once)
+      .Field("rank", &collider_to_create_finish_line::rank);
+  r.Behaviour<Ranking_list>("Ranking_list").Method("SetData", &Ranking_list::SetData);
+  r.Behaviour<BOARD>("BOARD").Field("RANKS_", &BOARD::RANKS_).Method("SetData", &BOARD::SetData);
+}
+
 // The parking point, the ring course and its pickups, and the jet ski's rider, stunts and slow motion.
 void RegisterParkingRingsAndJetSki(engine::Registry& r) {
   r.Behaviour<checkDistance>("checkDistance")
@@ -844,6 +934,7 @@ void Register(engine::Registry& r) {
   RegisterRotatorsAndPointers(r);
   RegisterEffects(r);
   RegisterParkingRingsAndJetSki(r);
+  RegisterRacing(r);
   RegisterParkingAndEscort(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
