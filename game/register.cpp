@@ -96,6 +96,7 @@
 #include "game/motion/FinishMove.h"
 #include "game/motion/IntelliderCircle.h"
 #include "game/motion/IntelliderCovenx.h"
+#include "game/motion/LevelPointers.h"
 #include "game/motion/Look_AtRight.h"
 #include "game/motion/LoopRotate.h"
 #include "game/motion/LoopRotateZee.h"
@@ -745,6 +746,7 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
       .Field("target", &ArrowFocus::target)
       .Field("Incident", &ArrowFocus::Incident);
   r.Behaviour<arrowmove>("arrowmove");
+  r.Behaviour<LevelPointers>("LevelPointers");
 }
 
 // Blinking, shaking, scrolling and recolouring props, and the full-screen effects.
