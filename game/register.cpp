@@ -68,6 +68,7 @@
 #include "game/frontend/textfield.h"
 #include "game/gameplay/FillingBar.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/MissionBriefing.h"
 #include "game/gameplay/MissionTextDisplay.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/gameplay/controlshide.h"
@@ -255,6 +256,7 @@ void RegisterGameplay(engine::Registry& r) {
   r.Behaviour<MissionTextDisplay>("MissionTextDisplay")
       .Field("playerCamera", &MissionTextDisplay::playerCamera)
       .Field("positionOffset", &MissionTextDisplay::positionOffset);
+  r.Behaviour<MissionBriefing>("MissionBriefing").Field("texts", &MissionBriefing::texts);
   r.Behaviour<FillingBar>("FillingBar")
       .Field("fillspeed", &FillingBar::fillspeed)
       .Method("incrementprogress", &FillingBar::incrementprogress);
