@@ -131,6 +131,12 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     startTime_ = now;
     FindCourse();
     cannonLevel_ = cannon_.FindTargets();
+    // The briefing is read and closed, as a player would, before setting off.
+    keys_.KeyDown(KeyCode::Return);
+    briefingKey_ = true;
+  } else if (briefingKey_) {
+    keys_.KeyUp(KeyCode::Return);
+    briefingKey_ = false;
   }
   const game::GameManager& g = game::GameManager::Instance();
   if (resultTime_ < 0) {
@@ -166,6 +172,7 @@ Autopilot::Outcome Autopilot::AfterFrame() {
         next_ + 1 >= course_.size() &&
         (course_.empty() || !course_.back() ||
          FlatDistance(craft->transform().position(), course_.back()->transform().position()) < kPassed);
+    if (routeRidden && !park_.active()) park_.Find(level_);  // a bay that opens on the way
     if (ram_.active())
       Ram(*craft, now);
     else if (park_.active() && park_.Engage(routeRidden))

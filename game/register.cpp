@@ -69,6 +69,7 @@
 #include "game/frontend/textfield.h"
 #include "game/gameplay/FillingBar.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/MissionBriefing.h"
 #include "game/gameplay/MissionTextDisplay.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/gameplay/controlshide.h"
@@ -113,6 +114,7 @@
 #include "game/motion/FinishMove.h"
 #include "game/motion/IntelliderCircle.h"
 #include "game/motion/IntelliderCovenx.h"
+#include "game/motion/LevelPointers.h"
 #include "game/motion/Look_AtRight.h"
 #include "game/motion/LoopRotate.h"
 #include "game/motion/LoopRotateZee.h"
@@ -281,6 +283,7 @@ void RegisterGameplay(engine::Registry& r) {
   r.Behaviour<MissionTextDisplay>("MissionTextDisplay")
       .Field("playerCamera", &MissionTextDisplay::playerCamera)
       .Field("positionOffset", &MissionTextDisplay::positionOffset);
+  r.Behaviour<MissionBriefing>("MissionBriefing").Field("texts", &MissionBriefing::texts);
   r.Behaviour<FillingBar>("FillingBar")
       .Field("fillspeed", &FillingBar::fillspeed)
       .Method("incrementprogress", &FillingBar::incrementprogress);
@@ -772,6 +775,7 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
       .Field("target", &ArrowFocus::target)
       .Field("Incident", &ArrowFocus::Incident);
   r.Behaviour<arrowmove>("arrowmove");
+  r.Behaviour<LevelPointers>("LevelPointers");
 }
 
 // Blinking, shaking, scrolling and recolouring props, and the full-screen effects.
