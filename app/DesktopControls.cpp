@@ -118,10 +118,14 @@ void DesktopControls::RecordPointer() {
     if (e.pointerId != 0) continue;
     if (e.kind == engine::InputEvent::Kind::PointerDown) {
       auto* events = engine::Engine::Current().GetSubsystem<engine::EventSystem>();
-      engine::GameObject* control = events ? SceneQuery::ControlAt(events->Raycast(e.position).object) : nullptr;
+      // A press on an advert reached no control of the game, so the replay must press none.
+      const bool onAdvert = events && events->advertTookAPress();
+      engine::GameObject* control =
+          events && !onAdvert ? SceneQuery::ControlAt(events->Raycast(e.position).object) : nullptr;
       pointerControl_ = control ? control->name() : std::string();
       if (!pointerControl_.empty()) recorder_->Write({frame, pointerControl_, true, 0});
-    } else if (e.kind == engine::InputEvent::Kind::PointerUp || e.kind == engine::InputEvent::Kind::PointerCancel) {
+    } else if (e.kind == engine::InputEvent::Kind::PointerUp ||
+               e.kind == engine::InputEvent::Kind::PointerCancel) {
       if (!pointerControl_.empty()) recorder_->Write({frame, pointerControl_, false, 0});
       pointerControl_.clear();
     }

@@ -77,6 +77,7 @@ EventSystem::EventSystem(bool headless) {
 
 void EventSystem::OnInput() {
   Input::Poll(Time::frameCount);
+  advertTookAPress_ = false;
   const auto& events = Input::pointerEvents();
   for (size_t i = 0; i < events.size(); ++i) {
     const InputEvent e = events[i];
@@ -226,6 +227,7 @@ void EventSystem::PointerDown(const InputEvent& e) {
     // rectangles run from the top-left corner, the pointer from the bottom-left.
     const Vector2 onAdvert(e.position.x, static_cast<float>(Screen::height()) - e.position.y);
     if (advert->closeMark().Contains(onAdvert)) advert->Close();
+    advertTookAPress_ = true;
     return;
   }
   const Hit hit = Raycast(e.position);

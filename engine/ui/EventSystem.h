@@ -48,6 +48,8 @@ class EventSystem : public Subsystem {
 
   /// Is this pointer holding something pressed?
   bool IsPointerCaptured(int pointerId) const;
+  /// A press of this frame went to a full-screen advert (and so to nothing of the game's).
+  bool advertTookAPress() const { return advertTookAPress_; }
 
  private:
   struct Capture {
@@ -68,6 +70,7 @@ class EventSystem : public Subsystem {
   void Execute(GameObject* target, Fn&& fn);
 
   std::vector<Capture> captures_;
+  bool advertTookAPress_ = false;
   std::vector<Ref<Behaviour>> scratch_;
   std::vector<Camera*> cameras_;
 };

@@ -51,7 +51,9 @@ TEST_F(Routing, AFullScreenAdvertTakesThePressesAndClosesOnItsDrawnMarkOrTheBack
     const AdOverlay* advert = AdNetwork::Current()->fullScreenOverlay();
     ASSERT_NE(advert, nullptr);
     world.PressAt(640, 360);
+    EXPECT_TRUE(world.engine().GetSubsystem<EventSystem>()->advertTookAPress());
     world.ReleaseAt(640, 360);
+    EXPECT_FALSE(world.engine().GetSubsystem<EventSystem>()->advertTookAPress()) << "told for its frame only";
     EXPECT_EQ(Take(), Calls{}) << "the game under the advert gets nothing";
     ASSERT_NE(AdNetwork::Current()->fullScreenOverlay(), nullptr) << "a press beside the mark keeps it";
     if (c.backKey) {
