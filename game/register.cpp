@@ -11,6 +11,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/vehicles/NavTarget.h"
+#include "game/ai/AIpts.h"
+#include "game/ai/BOARD.h"
+#include "game/ai/Ranking_list.h"
+#include "game/ai/SortMyWayZee.h"
+#include "game/ai/bikeAI1.h"
+#include "game/ai/bikeAIv2.h"
+#include "game/ai/collider_to_create_finish_line.h"
 #include "game/audio/BgSoundController.h"
 #include "game/audio/SoundsManager.h"
 #include "game/combat/ShootFromMouse.h"
@@ -755,6 +762,52 @@ void RegisterEffects(engine::Registry& r) {
       .Field("alphaFadeValue", &FadeToBlack::alphaFadeValue);
 }
 
+// The computer riders, the finish line and the ranking board of the bike race.
+void RegisterRacing(engine::Registry& r) {
+  r.Behaviour<AIpts>("AIpts")
+      .Field("turnPoints_offset", &AIpts::turnPoints_offset)
+      .Field("time_to_recover_MIN", &AIpts::time_to_recover_MIN)
+      .Field("time_to_recover_MAX", &AIpts::time_to_recover_MAX)
+      .Field("distanceFindFromPoint", &AIpts::distanceFindFromPoint)
+      .Field("AI_points_give", &AIpts::AI_points_give);
+  r.Behaviour<bikeAI1>("bikeAI1")
+      .Field("bikeControl", &bikeAI1::bikeControl)
+      .Field("index", &bikeAI1::index)
+      .Field("turnPoints_offset", &bikeAI1::turnPoints_offset)
+      .Field("time_to_recover_MIN", &bikeAI1::time_to_recover_MIN)
+      .Field("time_to_recover_MAX", &bikeAI1::time_to_recover_MAX)
+      .Field("distanceFindFromPoint", &bikeAI1::distanceFindFromPoint)
+      .Method("dont_change_my_rot", &bikeAI1::dont_change_my_rot)
+      .Method("init_values", &bikeAI1::init_values)
+      .Method("straight", &bikeAI1::straight)
+      .Method("straight2", &bikeAI1::straight2)
+      .Method("straight3", &bikeAI1::straight3);
+  r.Behaviour<bikeAIv2>("bikeAIv2")
+      .Field("bikeControl", &bikeAIv2::bikeControl)
+      .Field("index", &bikeAIv2::index)
+      .Field("turnPoints_offset", &bikeAIv2::turnPoints_offset)
+      .Field("time_to_recover_MIN", &bikeAIv2::time_to_recover_MIN)
+      .Field("time_to_recover_MAX", &bikeAIv2::time_to_recover_MAX)
+      .Field("distanceFindFromPoint", &bikeAIv2::distanceFindFromPoint)
+      .Method("init_values", &bikeAIv2::init_values)
+      .Method("straight", &bikeAIv2::straight)
+      .Method("straight2", &bikeAIv2::straight2)
+      .Method("straight3", &bikeAIv2::straight3);
+  r.Behaviour<SortMyWayZee>("SortMyWayZee")
+      .Field("NameOfParent", &SortMyWayZee::NameOfParent)
+      .Field("fromThis", &SortMyWayZee::fromThis)
+      .Field("min_ACCII", &SortMyWayZee::min_ACCII)
+      .Field("max_ACCII", &SortMyWayZee::max_ACCII)
+      .Method("sorter_alpha", &SortMyWayZee::sorter_alpha)
+      .Method("sorter_alpha_next2", &SortMyWayZee::sorter_alpha_next2);
+  r.Behaviour<collider_to_create_finish_line>("collider_to_create_finish_line")
+      .Field("second", &collider_to_create_finish_line::second)
+      .Field("once", &collider_to_create_finish_line::once)
+      .Field("rank", &collider_to_create_finish_line::rank);
+  r.Behaviour<Ranking_list>("Ranking_list").Method("SetData", &Ranking_list::SetData);
+  r.Behaviour<BOARD>("BOARD").Field("RANKS_", &BOARD::RANKS_).Method("SetData", &BOARD::SetData);
+}
+
 // The parking point, the ring course and its pickups, and the jet ski's rider, stunts and slow motion.
 void RegisterParkingRingsAndJetSki(engine::Registry& r) {
   r.Behaviour<checkDistance>("checkDistance")
@@ -844,6 +897,7 @@ void Register(engine::Registry& r) {
   RegisterRotatorsAndPointers(r);
   RegisterEffects(r);
   RegisterParkingRingsAndJetSki(r);
+  RegisterRacing(r);
   RegisterParkingAndEscort(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
