@@ -3,6 +3,7 @@
 #include "engine/audio/AudioFieldCodecs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -20,8 +21,12 @@
 #include "game/ai/collider_to_create_finish_line.h"
 #include "game/audio/BgSoundController.h"
 #include "game/audio/SoundsManager.h"
+#include "game/combat/GunAim.h"
+#include "game/combat/GunController.h"
+#include "game/combat/GunParticles.h"
 #include "game/combat/ShootFromMouse.h"
 #include "game/combat/ShootFromMouse1.h"
+#include "game/combat/ShotLight.h"
 #include "game/combat/SpawnCasters.h"
 #include "game/combat/Spawner.h"
 #include "game/combat/remainshoot.h"
@@ -467,6 +472,38 @@ void RegisterCombat(engine::Registry& r) {
       .Field("casters", &SpawnCasters::casters)
       .Field("line", &SpawnCasters::line)
       .Field("randomSeed", &SpawnCasters::randomSeed);
+  r.Behaviour<GunController>("GunController")
+      .Field("shooter", &GunController::shooter)
+      .Field("gunName", &GunController::gunName)
+      .Field("muzzleTip", &GunController::muzzleTip)
+      .Field("fireRate", &GunController::fireRate)
+      .Field("fireMode", &GunController::fireMode)
+      .Field("burstRate", &GunController::burstRate)
+      .Field("fireRange", &GunController::fireRange)
+      .Field("baseDamage", &GunController::baseDamage)
+      .Field("clipSize", &GunController::clipSize)
+      .Field("totalClips", &GunController::totalClips)
+      .Field("reloadTime", &GunController::reloadTime)
+      .Field("autoReload", &GunController::autoReload)
+      .Field("shotVolume", &GunController::shotVolume)
+      .Field("shotSound", &GunController::shotSound)
+      .Field("reloadSound", &GunController::reloadSound)
+      .Field("outOfAmmoSound", &GunController::outOfAmmoSound)
+      .Field("hitLayers", &GunController::hitLayers)
+      .Field("hitParticle", &GunController::hitParticle)
+      .Field("shootingEmitter", &GunController::shootingEmitter)
+      .Field("capsuleEmitter", &GunController::capsuleEmitter)
+      .Field("traceFire", &GunController::traceFire)
+      .Field("shotLight", &GunController::shotLight)
+      .Field("unlimited", &GunController::unlimited)
+      .Method("Reload", &GunController::Reload);
+  r.Behaviour<GunParticles>("GunParticles").Method("ChangeState", &GunParticles::ChangeState);
+  r.Behaviour<ShotLight>("ShotLight").Field("time", &ShotLight::time);
+  r.Behaviour<GunAim>("GunAim")
+      .Field("gun", &GunAim::gun)
+      .Field("model", &GunAim::model)
+      .Field("ammoText", &GunAim::ammoText)
+      .Field("aimDistance", &GunAim::aimDistance);
   r.Behaviour<LevelComplete>("LevelComplete").Field("Explosion", &LevelComplete::Explosion);
   r.Behaviour<shiphealth>("shiphealth")
       .Field("bar", &shiphealth::bar)

@@ -71,5 +71,14 @@ TEST_F(CannonLevel, Level7BurningShip) {
   EXPECT_LT(game::GameManager::Instance().enemy, 1);
 }
 
+// The gun range with the trigger held on the middle board: flash, tracer, light and sparks.
+TEST_F(CannonLevel, GunRangeFiring) {
+  const auto error = world().LoadSceneFile(engine::SourceDir() / "content/scenes/GunRange.scene.json");
+  ASSERT_FALSE(error.has_value()) << *error;
+  Render(2);
+  world().PressAt(kWidth * 0.5f, kHeight * 0.55f);
+  ExpectLooksLikeReference(Render(7), "gun-range");
+}
+
 }  // namespace
 }  // namespace engine::test

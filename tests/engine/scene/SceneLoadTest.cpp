@@ -221,15 +221,15 @@ TEST_F(SceneLoad, ReloadGivesAFreshCopy) {
 }
 
 TEST_F(SceneLoad, BuildListScenesLoadByIndexAndNameAndUnknownOnesAreRefused) {
-  EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 7);
+  EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 8);
   EXPECT_FALSE(SceneManager::LoadScene("Atlantis"));
   EXPECT_TRUE(
       world.Logged("no scene 'Atlantis' in the build list (Loading, LevelSelection, Gameplay, MainMenu"));
-  EXPECT_FALSE(SceneManager::LoadScene(7));
+  EXPECT_FALSE(SceneManager::LoadScene(8));
   EXPECT_EQ(SceneManager::LoadSceneAsync("Atlantis"), nullptr);
   const char* names[] = {"Loading",       "LevelSelection", "Gameplay", "MainMenu", "LevelSelectionCards",
-                         "LevelCarousel", "LevelMap"};
-  for (int i = 0; i < 7; ++i) {
+                         "LevelCarousel", "LevelMap",       "GunRange"};
+  for (int i = 0; i < 8; ++i) {
     ASSERT_TRUE(i % 2 ? SceneManager::LoadScene(i) : SceneManager::LoadScene(names[i]));
     world.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name, names[i]);
