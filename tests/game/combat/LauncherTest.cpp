@@ -1,5 +1,8 @@
 #include "CombatFixture.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/SpriteTextMesh.h"
 #include "game/combat/ShootFromMouse.h"
@@ -141,6 +144,53 @@ TEST_F(Launcher, ShootCountSpendsTwoUnlessOnTheLastShot) {
   cannon().shootcount();
   EXPECT_EQ(state().shoot, -1);
   EXPECT_FALSE(state().shootcheck);
+}
+
+class PointerWeapon : public ::testing::Test {
+ protected:
+  engine::TestWorld world{Register};
+};
+
+// The pointer at the middle of the screen aims the weapon straight down the camera's view at the wall; the
+// primary button fires once per press; the secondary button zooms in while it is held.
+TEST_F(PointerWeapon, TheMouseAimsFiresAndZooms) {
+  const auto error = world.LoadSceneText(R"({"name": "Range", "objects": [
+    {"name": "Eye", "tag": "MainCamera", "transform": {"position": [0, 2, -10]},
+     "components": [{"type": "Camera", "fieldOfView": 90}]},
+    {"name": "Wall", "transform": {"position": [0, 2, 40]}, "components": [{"type": "BoxCollider", "size": [80, 80, 1]}]},
+    {"name": "Weapon", "id": "weapon", "transform": {"position": [3, 0, 0]},
+     "components": [{"type": "ShootFromMouse1", "projectile": "Ball", "weapon": "@weapon",
+                     "spawnProjectilePosition": "@weapon", "projectileVelocity": 300, "projectileLife": 2}]}],
+    "templates": {"Ball": {"name": "Ball", "components": [{"type": "Rigidbody", "mass": 1, "useGravity": false},
+                                                          {"type": "SphereCollider", "radius": 0.1}]}}})");
+  ASSERT_FALSE(error) << *error;
+  world.Step(1);
+  const engine::Vector2 middle(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+  world.MoveTo(middle.x, middle.y);
+  GameObject* weapon = GameObject::Find("Weapon");
+  // It looks at the wall's point under the pointer, straight ahead of the camera.
+  const Vector3 toAim = (Vector3(0, 2, 39.5f) - weapon->transform().position()).normalized();
+  EXPECT_NEAR(Vector3::Dot(weapon->transform().forward(), toAim), 1, 1e-3f);
+  auto balls = [] {
+    int n = 0;
+    for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+      n += root->name() == "Ball";
+    return n;
+  };
+  world.PressAt(middle.x, middle.y);
+  world.Step(5);
+  EXPECT_EQ(balls(), 1);  // held: one shot only
+  world.ReleaseAt(middle.x, middle.y);
+  world.PressAt(middle.x, middle.y);
+  world.ReleaseAt(middle.x, middle.y);
+  EXPECT_EQ(balls(), 2);
+  engine::Camera* camera = engine::Camera::main();
+  engine::Input::scripted()->MouseButtonDown(1);
+  world.StepSeconds(3);
+  EXPECT_NEAR(camera->fieldOfView, 55, 0.2f);
+  engine::Input::scripted()->MouseButtonUp(1);
+  world.StepSeconds(3);
+  EXPECT_NEAR(camera->fieldOfView, 90, 0.2f);
 }
 
 class Squads : public ::testing::Test {
