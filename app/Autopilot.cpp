@@ -166,6 +166,7 @@ Autopilot::Outcome Autopilot::AfterFrame() {
         next_ + 1 >= course_.size() &&
         (course_.empty() || !course_.back() ||
          FlatDistance(craft->transform().position(), course_.back()->transform().position()) < kPassed);
+    if (routeRidden && !park_.active()) park_.Find(level_);  // a bay that opens on the way
     if (ram_.active())
       Ram(*craft, now);
     else if (park_.active() && park_.Engage(routeRidden))

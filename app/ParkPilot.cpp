@@ -19,10 +19,11 @@ constexpr float kStraightAt = 1;
 constexpr float kStopSteering = 3;
 }  // namespace
 
-void ParkPilot::Find(int level) {
+bool ParkPilot::Find(int level) {
   point_ = {};
   engine::GameObject* point = engine::GameObject::Find("ParkingPoint" + std::to_string(level));
   if (point && point->GetComponent<game::checkDistance>()) point_ = point;
+  return active();
 }
 
 float ParkPilot::DistanceFrom(const engine::GameObject& craft) const {

@@ -18,8 +18,9 @@ class ParkPilot {
     int throttle = 0;  ///< 1 gas, 0 coast, -1 brake
   };
 
-  /// Looks for the level's parking point: the object "ParkingPoint" + level with a parking check.
-  void Find(int level);
+  /// Looks for the level's parking point: the active object "ParkingPoint" + level with a parking check.
+  /// Whether there is one.
+  bool Find(int level);
   bool active() const { return static_cast<bool>(point_); }
   /// Whether it has taken over: from the first time the route is ridden on, for good.
   bool Engage(bool routeRidden) { return engaged_ = engaged_ || routeRidden; }
