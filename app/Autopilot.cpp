@@ -131,6 +131,12 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     startTime_ = now;
     FindCourse();
     cannonLevel_ = cannon_.FindTargets();
+    // The briefing is read and closed, as a player would, before setting off.
+    keys_.KeyDown(KeyCode::Return);
+    briefingKey_ = true;
+  } else if (briefingKey_) {
+    keys_.KeyUp(KeyCode::Return);
+    briefingKey_ = false;
   }
   const game::GameManager& g = game::GameManager::Instance();
   if (resultTime_ < 0) {

@@ -49,6 +49,7 @@ class Autopilot {
   int level_;
   engine::ScriptedInput& keys_;
   bool started_ = false;
+  bool briefingKey_ = false;  // Return held down for the briefing's OK this frame
   double startTime_ = 0;
   double goalTime_ = -1;
   double resultTime_ = -1;

@@ -29,7 +29,9 @@ struct KeyBinding {
   KeyCode key;
   std::string_view control;
 };
-constexpr std::array<KeyBinding, 16> kKeys = {{
+constexpr std::array<KeyBinding, 18> kKeys = {{
+    {KeyCode::Return, "MissionOkBtn"},
+    {KeyCode::KeypadEnter, "MissionOkBtn"},
     {KeyCode::W, "LeverUp"},
     {KeyCode::UpArrow, "LeverUp"},
     {KeyCode::S, "LeverDown"},

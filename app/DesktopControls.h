@@ -26,7 +26,8 @@ class ReplayRecorder;
 
 /// The on-screen controls worked from the keyboard and from scripts: at step 1 of every frame, after the
 /// input poll, turns the keys that went down or up into control presses (W/S or Up/Down the throttle lever,
-/// A/D or Left/Right the steering pedals, Space fire, C ship and cannon, P pause, Escape the back key), adds
+/// A/D or Left/Right the steering pedals, Space fire, C ship and cannon, P pause, Return the briefing's OK,
+/// Escape the back key), adds
 /// the presses a script has for this frame, and works each control as a finger on it would: only when it is
 /// on screen and not covered. Every press and release is handed to the recorder, and so are the mouse's
 /// presses and releases on named controls (buttons, toggles, pedals), so that a run played with the mouse
@@ -49,7 +50,8 @@ class DesktopControls : public engine::Subsystem {
   /// Works one control now (the frame it is recorded in is the current one).
   void Apply(const ControlAction& action);
 
-  /// The lever positions the keys step through; 0.35 is the stop.
+  /// The lever positions the keys step through: full and half astern (braking), the stop at 0.35, then half
+  /// ahead (30 km/h), three-quarters (60 km/h) and full ahead (the top, 70 km/h).
   static constexpr std::array<float, 6> kLeverNotches = {0.1f, 0.25f, 0.35f, 0.45f, 0.6f, 0.75f};
   /// The notch above (up) or below the value; the value itself at the end of the range.
   static float NextNotch(float value, bool up);

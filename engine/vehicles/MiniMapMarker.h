@@ -15,6 +15,8 @@ class MiniMapMarker : public Behaviour {
  public:
   std::string icon;  ///< Name of the icon picture.
   Color color{1, 1, 1, 1};
+  bool keepOnEdge =
+      false;  ///< Beyond the map's edge, drawn at the edge towards it (a goal) rather than left off.
 
   MiniMapMarker() = default;
   /// Copies the settings, the visibility included; the copy's place is worked out afresh.

@@ -178,6 +178,9 @@ void RegisterMap(Registry& r) {
   Enabled(map);
   map.Field("target", &MiniMap::target)
       .Field("rotateWithTarget", &MiniMap::rotateWithTarget)
+      .Field("size", &MiniMap::size)
+      .Field("iconSize", &MiniMap::iconSize)
+      .Field("targetIcon", &MiniMap::targetIcon)
       .Method("SetTarget", &MiniMap::SetTarget);
   Checked(map, "zoom", &MiniMap::zoom, true);
 
@@ -185,6 +188,7 @@ void RegisterMap(Registry& r) {
   Enabled(marker);
   marker.Field("icon", &MiniMapMarker::icon)
       .Field("color", &MiniMapMarker::color)
+      .Field("keepOnEdge", &MiniMapMarker::keepOnEdge)
       .Property("visible", &MiniMapMarker::visible, &MiniMapMarker::SetVisible)
       .Method("SetVisible", &MiniMapMarker::SetVisible);
 }

@@ -18,7 +18,8 @@ struct VehicleSounds {
   float maxBrakeVolume, maxCrashVolume, maxEnginePitch, maxEngineVolume, minEngineVolume, minEnginePitch;
 };
 constexpr VehicleSounds kMuted{0, 0, 0, 0, 0, 0};
-constexpr VehicleSounds kSteering{0.2f, 0.5f, 2, 0.05f, 0.85f, 0.75f};
+// The hum grows louder as the craft speeds up: quiet at rest (minimum), loud at top speed (maximum).
+constexpr VehicleSounds kSteering{0.2f, 0.5f, 2, 0.85f, 0.05f, 0.75f};
 
 void ApplySounds(engine::GameObject* craft, const VehicleSounds& s) {
   auto* car = craft ? craft->GetComponent<engine::CarController>() : nullptr;

@@ -5,6 +5,7 @@
 #include "app/DesktopControls.h"
 #include "app/Replay.h"
 #include "app/SceneQuery.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
@@ -276,6 +277,35 @@ TEST_F(PlayerOnLevel1, CDuringTheWinCelebrationLeavesTheCameraAlone) {
   world.Key(KeyCode::C);
   EXPECT_EQ(game::GameManager::Instance().i, 1);
   EXPECT_FALSE(engine::SceneManager::Current()->FindById("cannonCam")->activeSelf());
+}
+
+TEST_F(PlayerOnLevel1, TheEngineHumGrowsLouderWithSpeedBeforeAndAfterAiming) {
+  world.Tap("MissionOkBtn");
+  auto* hum = engine::GameObject::Find("ShipEngine")->GetComponent<engine::AudioSource>();
+  for (int round = 0; round < 2; ++round) {
+    world.StepSeconds(0.5);
+    const float atRest = hum->volume;
+    for (int i = 0; i < 3; ++i) world.Key(KeyCode::W);
+    world.StepSeconds(4);
+    EXPECT_GT(hum->volume, atRest + 0.3f) << "round " << round;
+    for (int i = 0; i < 3; ++i) world.Key(KeyCode::S);
+    world.Key(KeyCode::C);
+    world.Key(KeyCode::C);
+  }
+}
+
+// Half ahead is the first notch above the stop (30 km/h), full ahead the top one (70 km/h).
+TEST_F(PlayerOnLevel1, FullAheadIsMoreThanTwiceAsFastAsHalfAhead) {
+  world.Tap("MissionOkBtn");
+  auto* car = Ship().GetComponent<engine::CarController>();
+  world.Key(KeyCode::W);
+  world.StepSeconds(4);
+  const float half = car->speed();
+  for (int i = 0; i < 5; ++i) world.Key(KeyCode::W);
+  EXPECT_EQ(Lever(), 0.75f);
+  world.StepSeconds(4);
+  EXPECT_GT(half, 25);
+  EXPECT_GT(car->speed(), 2 * half);
 }
 
 }  // namespace

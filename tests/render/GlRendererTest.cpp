@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 #include <fstream>
 
@@ -116,6 +117,21 @@ TEST_F(GlRenderer, TheScreenshotIsTheFrameTopRowFirst) {
 
   EXPECT_FALSE(window().SaveScreenshot("/nonexistent-folder/shot.png", &error));
   EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+}
+
+// The map's plane is the screen here: 18 pixels a map unit, its middle at the centre of the picture.
+TEST_F(GlRenderer, TheMiniMapDrawsItsMarkersWhereTheyLieAndHoldsOnlyTheGoalAtItsEdge) {
+  Load("minimap.scene.json");
+  const Picture p = Render();
+  const auto colour = [&](int x, int y) {
+    const uint8_t* c = p.At(x, y);
+    return std::array<int, 3>{c[0], c[1], c[2]};
+  };
+  using RGB = std::array<int, 3>;
+  EXPECT_EQ(colour(160, 126), (RGB{255, 0, 0})) << "20 m ahead is 2 map units up";
+  EXPECT_EQ(colour(205, 90), (RGB{0, 255, 0})) << "far to the right, held at the edge";
+  EXPECT_EQ(colour(160, 45), (RGB{0, 0, 0})) << "far behind, off the map";
+  EXPECT_EQ(colour(124, 90), (RGB{0, 0, 0})) << "a hidden marker is not drawn";
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteTextMesh.h"
+#include "engine/vehicles/MiniMap.h"
+#include "engine/vehicles/MiniMapMarker.h"
 
 namespace engine {
 
@@ -412,6 +414,7 @@ void GlRenderBackend::DrawCamera(const CameraView& view, RenderTexture* target) 
   glBindVertexArray(0);
 
   DrawSprites(view, viewProjection);
+  DrawMiniMaps(view, viewProjection);
   DrawTextMeshes(view, viewProjection);
   DrawParticles(view, viewProjection);
   painter_->DrawCameraCanvases(*view.camera, view.pixelRect);
@@ -470,6 +473,51 @@ void GlRenderBackend::DrawSprites(const CameraView& view, const Matrix4x4& viewP
     }
   }
   batch_.Flush();
+}
+
+// Each map on a layer this camera draws: the markers at their places on the map's plane (those beyond it left
+// off, or held at its edge), then the target's icon at the centre, turned to the target's heading, over them.
+void GlRenderBackend::DrawMiniMaps(const CameraView& view, const Matrix4x4& viewProjection) {
+  bool begun = false;
+  for (const MiniMap* map : MiniMap::All()) {
+    if (!map->isActiveAndEnabled() || !view.camera->DrawsLayer(map->gameObject().layer())) continue;
+    if (!begun) {
+      UseBlendedQuadState();
+      batch_.Begin(viewProjection);
+      begun = true;
+    }
+    const Transform& t = map->transform();
+    const Vector3 centre = t.position() - t.forward() * 0.05f;
+    const Vector3 right = t.right(), up = t.up();
+    const float half = map->size / 2, icon = map->iconSize / 2;
+    const auto quad = [&](Vector2 at, float turnDegrees, const Color& color) {
+      const float c = std::cos(turnDegrees * Mathf::Deg2Rad), s = std::sin(turnDegrees * Mathf::Deg2Rad);
+      const auto corner = [&](float x, float y) {
+        return centre + right * (at.x + (x * c + y * s) * icon) + up * (at.y + (-x * s + y * c) * icon);
+      };
+      batch_.Quad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1), 0, 0, 1, 1, color);
+    };
+    for (const MiniMapMarker* m : MiniMapMarker::All()) {
+      if (!m->visible() || !m->isActiveAndEnabled()) continue;
+      Vector2 at = m->mapPosition();
+      const float edge = half - icon;
+      const float beyond = std::max(std::abs(at.x), std::abs(at.y));
+      if (beyond > edge) {
+        if (!m->keepOnEdge) continue;
+        at = at * (edge / beyond);
+      }
+      batch_.SetTexture(textures_->For(m, m->icon));
+      quad(at, 0, m->color);
+    }
+    const GameObject* target = map->target.get();
+    if (target && !map->targetIcon.empty()) {
+      const Vector3 f = target->transform().forward();
+      const float heading = map->rotateWithTarget ? 0.0f : std::atan2(f.x, f.z) * Mathf::Rad2Deg;
+      batch_.SetTexture(textures_->For(map, map->targetIcon));
+      quad(Vector2(0, 0), heading, Color::white());
+    }
+  }
+  if (begun) batch_.Flush();
 }
 
 void GlRenderBackend::DrawTextMeshes(const CameraView& view, const Matrix4x4& viewProjection) {

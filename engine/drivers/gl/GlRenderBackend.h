@@ -99,6 +99,7 @@ class GlRenderBackend : public RenderBackend {
   void DrawMesh(const Renderer& renderer, Mesh& mesh, const Material* material, Surface surface);
   void UseBlendedQuadState();
   void DrawSprites(const CameraView& view, const Matrix4x4& viewProjection);
+  void DrawMiniMaps(const CameraView& view, const Matrix4x4& viewProjection);
   void DrawTextMeshes(const CameraView& view, const Matrix4x4& viewProjection);
   void DrawParticles(const CameraView& view, const Matrix4x4& viewProjection);
   void RunEffect(Effect effect, GLuint source, int width, int height);

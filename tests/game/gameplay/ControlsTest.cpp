@@ -35,7 +35,8 @@ TEST_F(Gameplay, CannonSwitchAndBackRestoresTheSteeringGroupsAtTheScalesTheyRest
   EXPECT_EQ(ScaleOf("c1"), 1);
   EXPECT_EQ(ScaleOf("c2"), 1);
   EXPECT_EQ(ScaleOf("c3"), 1);
-  EXPECT_FLOAT_EQ(car->maxEngineSoundVolume, 0.05f);
+  EXPECT_FLOAT_EQ(car->maxEngineSoundVolume, 0.85f);
+  EXPECT_FLOAT_EQ(car->minEngineSoundVolume, 0.05f) << "the hum is louder at speed than at rest";
   EXPECT_FLOAT_EQ(car->minEngineSoundPitch, 0.75f);
   EXPECT_EQ(ById("barrel")->transform().localPosition(), Vector3(-1881, 6.37f, 474));
 }
