@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteTextMesh.h"
 #include "engine/vehicles/CarController.h"
 #include "engine/vehicles/Pedal.h"
 #include "game/gameplay/GameController.h"
@@ -300,6 +301,11 @@ TEST_F(PlayerOnLevel1, TheBriefingOpensAtTheStartAndItsOkShowsTheGoalOnTheMap) {
   GameObject* goalMarker = game::GameController::instance->mapicon[0].get();
   ASSERT_TRUE(goalMarker);
   EXPECT_FALSE(goalMarker->activeInHierarchy());
+  EXPECT_NE(engine::GameObject::Find("MissionPanelText")
+                ->GetComponent<engine::SpriteTextMesh>()
+                ->text.find("buoys"),
+            std::string::npos)
+      << "the briefing tells level 1's task";
   world.Tap("MissionOkBtn");
   EXPECT_FALSE(panel->activeInHierarchy());
   EXPECT_TRUE(goalMarker->activeInHierarchy());
@@ -347,6 +353,19 @@ TEST_F(PlayerOnLevel1, FullAheadIsMoreThanTwiceAsFastAsHalfAhead) {
   world.StepSeconds(4);
   EXPECT_GT(half, 25);
   EXPECT_GT(car->speed(), 2 * half);
+}
+
+TEST(Briefing, ALevelWithoutABriefingOfItsOwnGetsTheGeneralOne) {
+  engine::TestWorld world{game::Register};
+  game::GameManager::Instance().i_CurrentLevel = 2;
+  game::GameManager::Instance().i_GameMode = 1;
+  const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
+  ASSERT_FALSE(error) << *error;
+  world.Step(1);
+  const std::string& text =
+      engine::GameObject::Find("MissionPanelText")->GetComponent<engine::SpriteTextMesh>()->text;
+  EXPECT_EQ(text.find("buoys"), std::string::npos) << text;
+  EXPECT_NE(text.find("countdown"), std::string::npos) << text;
 }
 
 }  // namespace
