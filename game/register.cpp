@@ -52,6 +52,7 @@
 #include "game/frontend/Drag.h"
 #include "game/frontend/FullScreenOption.h"
 #include "game/frontend/LeftArrowEffect.h"
+#include "game/frontend/LevelSelectChoice.h"
 #include "game/frontend/LoadingScene.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/RateUsScript.h"
@@ -64,6 +65,7 @@
 #include "game/frontend/UI_SlideIn.h"
 #include "game/frontend/bgScrollling.h"
 #include "game/frontend/levelselection.h"
+#include "game/frontend/levelselection1.h"
 #include "game/frontend/misc_toogleshadows.h"
 #include "game/frontend/textfield.h"
 #include "game/gameplay/FillingBar.h"
@@ -357,6 +359,30 @@ void RegisterFrontend(engine::Registry& r) {
       .Method("Decline", &ConcentAndPolicy::Decline)
       .Method("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy)
       .Method("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay);
+  r.Behaviour<LevelSelectChoice>("LevelSelectChoice")
+      .Field("label", &LevelSelectChoice::label)
+      .Method("NextForm", &LevelSelectChoice::NextForm);
+  r.Behaviour<levelselection1>("levelselection1")
+      .Field("levels", &levelselection1::levels)
+      .Field("locked", &levelselection1::locked)
+      .Field("play", &levelselection1::play)
+      .Field("loading", &levelselection1::loading)
+      .Field("bg", &levelselection1::bg)
+      .Field("sele", &levelselection1::sele)
+      .Field("filling", &levelselection1::filling)
+      .Field("back", &levelselection1::back)
+      .Field("next", &levelselection1::next)
+      .Field("play1", &levelselection1::play1)
+      .Method("starting", &levelselection1::starting)
+      .Method("next1", &levelselection1::next1)
+      .Method("back1", &levelselection1::back1)
+      .Method("select", &levelselection1::select)
+      .Method("Play", &levelselection1::Play)
+      .Method("wait", &levelselection1::wait)
+      .Method("backlevl", &levelselection1::backlevl)
+      .Method("stop", &levelselection1::stop)
+      .Method("stop1", &levelselection1::stop1)
+      .Method("stop2", &levelselection1::stop2);
   r.Behaviour<levelselection>("levelselection")
       .Field("next", &levelselection::next)
       .Field("back", &levelselection::back)
