@@ -58,6 +58,7 @@
 #include "game/frontend/RateUsScript.h"
 #include "game/frontend/ScaleBtnEffect.h"
 #include "game/frontend/ScrollScript.h"
+#include "game/frontend/SelectionScene.h"
 #include "game/frontend/SetFPS.h"
 #include "game/frontend/SliderTextShow.h"
 #include "game/frontend/SliderTextShowText.h"
@@ -383,6 +384,22 @@ void RegisterFrontend(engine::Registry& r) {
       .Method("stop", &levelselection1::stop)
       .Method("stop1", &levelselection1::stop1)
       .Method("stop2", &levelselection1::stop2);
+  r.Behaviour<SelectionScene>("SelectionScene")
+      .Field("locked", &SelectionScene::locked)
+      .Field("loading", &SelectionScene::loading)
+      .Field("back", &SelectionScene::back)
+      .Field("next", &SelectionScene::next)
+      .Field("play", &SelectionScene::play)
+      .Field("backlev", &SelectionScene::backlev)
+      .Field("beyond", &SelectionScene::beyond)
+      .Method("nextB", &SelectionScene::nextB)
+      .Method("backb", &SelectionScene::backb)
+      .Method("finals", &SelectionScene::finals)
+      .Method("final", &SelectionScene::final)
+      .Method("LoadNextlevel", &SelectionScene::LoadNextlevel)
+      .Method("backlevel", &SelectionScene::backlevel)
+      .Method("finalss", &SelectionScene::finalss)
+      .Method("finalsss", &SelectionScene::finalsss);
   r.Behaviour<levelselection>("levelselection")
       .Field("next", &levelselection::next)
       .Field("back", &levelselection::back)
