@@ -1,6 +1,12 @@
 #include "app/Options.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <system_error>
 
 #include "engine/platform/DataDir.h"
 
@@ -140,6 +146,34 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     return std::nullopt;
   }
   return o;
+}
+
+std::optional<long> FrameLimit(const Options& o, std::optional<int64_t> lastReplayFrame) {
+  if (o.frames) return o.frames;
+  // A replay runs a second past its last press, so what the press started can be seen.
+  constexpr long kAfterLastPress = 60;
+  if (lastReplayFrame) {
+    const long last =
+        static_cast<long>(std::clamp<int64_t>(*lastReplayFrame, 0, std::numeric_limits<long>::max()));
+    return last > std::numeric_limits<long>::max() - kAfterLastPress ? std::numeric_limits<long>::max()
+                                                                     : last + kAfterLastPress;
+  }
+  if (o.autoplay) return std::nullopt;
+  if (o.screenshot) return 1;
+  if (o.headless) return 1;
+  return std::nullopt;
+}
+
+std::string WhyNotWritable(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return "is a folder";
+  const bool existed = std::filesystem::exists(file, ec);
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    if (!out) return std::string("cannot be written (") + std::strerror(errno) + ")";
+  }
+  if (!existed) std::filesystem::remove(file, ec);
+  return {};
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,5 +32,13 @@ struct Options {
 /// Reads the arguments; on a bad one, `error` names it and the result is empty.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string Usage();
+
+/// How many frames the run may last; none: until it ends by itself (window closed, quit, a result). With a
+/// replay and no --frames, a second past its last press (`lastReplayFrame`), however late that is.
+std::optional<long> FrameLimit(const Options& o, std::optional<int64_t> lastReplayFrame);
+
+/// Empty when `file` can be written (made and removed again when it did not exist), else why not, for the
+/// options that write a file at the end of a run.
+std::string WhyNotWritable(const std::filesystem::path& file);
 
 }  // namespace app

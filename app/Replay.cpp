@@ -2,20 +2,13 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/JsonText.h"
+#include "engine/platform/RegularFile.h"
 
 namespace app {
 
 namespace {
-
-// The parser's own words, without its error code and the position it counts within the text it was given.
-std::string ParserMessage(const nlohmann::json::parse_error& e) {
-  std::string what = e.what();
-  if (const size_t at = what.find("column "); at != std::string::npos) return what.substr(at);
-  if (const size_t at = what.find("] "); at != std::string::npos) return what.substr(at + 2);
-  return what;
-}
 
 int LineOfOffset(std::string_view text, size_t offset) {
   offset = std::min(offset, text.size());
@@ -79,14 +72,12 @@ std::string ReadEntry(const nlohmann::json& j, ControlAction& a) {
 }  // namespace
 
 std::optional<Replay> Replay::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "replay '" + file.string() + "': cannot be read";
+  std::string text, why;
+  if (!engine::ReadRegularFile(file, engine::kMaxReplayFileBytes, text, why)) {
+    error = "replay '" + file.string() + "': cannot be read: " + why;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), error);
+  return Parse(text, file.string(), error);
 }
 
 std::optional<Replay> Replay::Parse(std::string_view text, const std::string& file, std::string& error) {
@@ -99,11 +90,10 @@ std::optional<Replay> Replay::Parse(std::string_view text, const std::string& fi
   const size_t first = text.find_first_not_of(" \t\r\n");
   if (first != std::string_view::npos && text[first] == '[') {
     nlohmann::json all;
-    try {
-      all = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-      return fail(LineOfOffset(text, e.byte > 0 ? e.byte - 1 : 0), "not JSON: " + ParserMessage(e));
-    }
+    engine::JsonTextProblem problem;
+    if (!engine::ParseJsonText(text, all, problem))
+      return fail(static_cast<int>(problem.line),
+                  "not JSON: column " + std::to_string(problem.column) + ": " + problem.message);
     if (!all.is_array()) return fail(LineOfOffset(text, first), "expected an array of entries");
     const std::vector<int> lines = ElementLines(text);
     for (size_t i = 0; i < all.size(); ++i) {
@@ -125,11 +115,9 @@ std::optional<Replay> Replay::Parse(std::string_view text, const std::string& fi
         continue;
       }
       nlohmann::json j;
-      try {
-        j = nlohmann::json::parse(row);
-      } catch (const nlohmann::json::parse_error& e) {
-        return fail(line, "not JSON: " + ParserMessage(e));
-      }
+      engine::JsonTextProblem problem;
+      if (!engine::ParseJsonText(row, j, problem))
+        return fail(line, "not JSON: column " + std::to_string(problem.column) + ": " + problem.message);
       ControlAction a;
       a.line = line;
       if (std::string why = ReadEntry(j, a); !why.empty()) return fail(line, why);

@@ -53,17 +53,6 @@ bool HasDisplay() {
   return (x && *x) || (wayland && *wayland);
 }
 
-// How many frames the run may last; none: until it ends by itself (window closed, quit, a result).
-std::optional<long> FrameLimit(const app::Options& o, const std::optional<app::Replay>& replay) {
-  if (o.frames) return o.frames;
-  // A replay runs a second past its last press, so what the press started can be seen.
-  if (replay) return static_cast<long>(replay->lastFrame()) + 60;
-  if (o.autoplay) return std::nullopt;
-  if (o.screenshot) return 1;
-  if (o.headless) return 1;
-  return std::nullopt;
-}
-
 RunResult Run(const app::Options& options) {
   RunResult result;
   std::optional<app::Replay> replay;
@@ -72,6 +61,15 @@ RunResult Run(const app::Options& options) {
     replay = app::Replay::Load(*options.replay, error);
     if (!replay) {
       engine::Debug::LogError("{}", error);
+      result.status = 2;
+      return result;
+    }
+  }
+
+  if (options.screenshot) {
+    // Checked now, not after every frame has run.
+    if (const std::string why = app::WhyNotWritable(*options.screenshot); !why.empty()) {
+      engine::Debug::LogError("--screenshot: '{}' {}", options.screenshot->string(), why);
       result.status = 2;
       return result;
     }
@@ -167,7 +165,8 @@ RunResult Run(const app::Options& options) {
     autopilot.emplace(*options.autoplay, *script);
   }
 
-  const std::optional<long> limit = FrameLimit(options, replay);
+  const std::optional<long> limit =
+      app::FrameLimit(options, replay ? std::optional<int64_t>(replay->lastFrame()) : std::nullopt);
   // Scripted runs use fixed frame times, so that they go the same way every time.
   const bool fixedFrames = options.headless || replay || autopilot || options.screenshot;
   const uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioFieldCodecs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registry.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
@@ -71,26 +72,43 @@
 #include "game/frontend/textfield.h"
 #include "game/gameplay/FillingBar.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/MissionBriefing.h"
 #include "game/gameplay/MissionTextDisplay.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/gameplay/controlshide.h"
 #include "game/gameplay/controlshift.h"
+#include "game/missions/Bridg.h"
 #include "game/missions/GameWin.h"
 #include "game/missions/LevelComplete.h"
+#include "game/missions/MineBomb.h"
 #include "game/missions/PlayerHealth.h"
 #include "game/missions/accdient.h"
+#include "game/missions/active.h"
 #include "game/missions/attack.h"
 #include "game/missions/characterCollider.h"
+#include "game/missions/chaup.h"
 #include "game/missions/checkDistance.h"
+#include "game/missions/collisionmove.h"
+#include "game/missions/container.h"
 #include "game/missions/damager.h"
+#include "game/missions/destinagtion.h"
 #include "game/missions/echeckingdistanc.h"
 #include "game/missions/enemyhealth.h"
+#include "game/missions/finding.h"
 #include "game/missions/fires.h"
+#include "game/missions/force.h"
+#include "game/missions/freez.h"
 #include "game/missions/gameover.h"
 #include "game/missions/gameoverTrigger.h"
+#include "game/missions/jointed.h"
+#include "game/missions/load.h"
 #include "game/missions/moneybox.h"
+#include "game/missions/newhadel.h"
+#include "game/missions/ok.h"
+#include "game/missions/particelsfalse.h"
 #include "game/missions/rings_collect.h"
 #include "game/missions/shiphealth.h"
+#include "game/missions/tagScrript.h"
 #include "game/missions/terrainGameOver.h"
 #include "game/missions/timerincrease.h"
 #include "game/motion/ArrowFocus.h"
@@ -99,6 +117,7 @@
 #include "game/motion/FinishMove.h"
 #include "game/motion/IntelliderCircle.h"
 #include "game/motion/IntelliderCovenx.h"
+#include "game/motion/LevelPointers.h"
 #include "game/motion/Look_AtRight.h"
 #include "game/motion/LoopRotate.h"
 #include "game/motion/LoopRotateZee.h"
@@ -138,9 +157,19 @@
 #include "game/state/DontDestroy.h"
 #include "game/state/LockInApps.h"
 #include "game/state/prefs1.h"
+#include "game/vehicles/CYCLEMOVE.h"
+#include "game/vehicles/CapsuleManController1.h"
+#include "game/vehicles/Controller_bike_zee.h"
 #include "game/vehicles/CraftHandover.h"
+#include "game/vehicles/SmoothShadowFollow.h"
+#include "game/vehicles/TyreRotation.h"
+#include "game/vehicles/bicycle_p_control.h"
 #include "game/vehicles/cameractive.h"
+#include "game/vehicles/camermove.h"
+#include "game/vehicles/camermovementt.h"
+#include "game/vehicles/followcar.h"
 #include "game/vehicles/jet_ski_stunt_1.h"
+#include "game/vehicles/liftercontroller.h"
 #include "game/vehicles/shipconrols.h"
 #include "game/vehicles/slow_motion.h"
 #include "game/vehicles/timescale.h"
@@ -257,6 +286,7 @@ void RegisterGameplay(engine::Registry& r) {
   r.Behaviour<MissionTextDisplay>("MissionTextDisplay")
       .Field("playerCamera", &MissionTextDisplay::playerCamera)
       .Field("positionOffset", &MissionTextDisplay::positionOffset);
+  r.Behaviour<MissionBriefing>("MissionBriefing").Field("texts", &MissionBriefing::texts);
   r.Behaviour<FillingBar>("FillingBar")
       .Field("fillspeed", &FillingBar::fillspeed)
       .Method("incrementprogress", &FillingBar::incrementprogress);
@@ -788,6 +818,7 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
       .Field("target", &ArrowFocus::target)
       .Field("Incident", &ArrowFocus::Incident);
   r.Behaviour<arrowmove>("arrowmove");
+  r.Behaviour<LevelPointers>("LevelPointers");
 }
 
 // Blinking, shaking, scrolling and recolouring props, and the full-screen effects.
@@ -966,6 +997,92 @@ void RegisterParkingAndEscort(engine::Registry& r) {
       .Method("wait", &echeckingdistanc::wait);
 }
 
+// The lifter, the land vehicles and the small cameras; the props that react to the player's vehicle.
+void RegisterLifterVehiclesAndProps(engine::Registry& r) {
+  r.Behaviour<liftercontroller>("liftercontroller")
+      .Field("up1", &liftercontroller::up1)
+      .Method("up", &liftercontroller::up)
+      .Method("up2", &liftercontroller::up2)
+      .Method("down", &liftercontroller::down)
+      .Method("wait", &liftercontroller::wait);
+  r.Behaviour<Controller_bike_zee>("Controller_bike_zee")
+      .Field("PLAYER", &Controller_bike_zee::PLAYER)
+      .Field("sensitivity", &Controller_bike_zee::sensitivity);
+  r.Behaviour<bicycle_p_control>("bicycle_p_control").Field("pedal", &bicycle_p_control::pedal);
+  r.Behaviour<CapsuleManController1>("CapsuleManController1")
+      .Field("speed", &CapsuleManController1::speed)
+      .Field("speed1", &CapsuleManController1::speed1)
+      .Method("movedown", &CapsuleManController1::movedown)
+      .Method("moveup", &CapsuleManController1::moveup)
+      .Method("leftdown", &CapsuleManController1::leftdown)
+      .Method("leftup", &CapsuleManController1::leftup)
+      .Method("rightdown", &CapsuleManController1::rightdown)
+      .Method("rightup", &CapsuleManController1::rightup)
+      .Method("stop", &CapsuleManController1::stop)
+      .Method("DialogTimer", &CapsuleManController1::DialogTimer);
+  r.Behaviour<CYCLEMOVE>("CYCLEMOVE");
+  r.Behaviour<TyreRotation>("TyreRotation");
+  r.Behaviour<camermove>("camermove").Field("speed", &camermove::speed).Field("traget", &camermove::traget);
+  r.Behaviour<camermovementt>("camermovementt")
+      .Field("target", &camermovementt::target)
+      .Field("speed", &camermovementt::speed);
+  r.Behaviour<followcar>("followcar").Field("car", &followcar::car).Field("truck", &followcar::truck);
+  r.Behaviour<SmoothShadowFollow>("SmoothShadowFollow")
+      .Field("LightTarget", &SmoothShadowFollow::LightTarget)
+      .Field("mShadow", &SmoothShadowFollow::mShadow);
+
+  r.Behaviour<force>("force").Method("wait", &force::wait);
+  r.Behaviour<freez>("freez")
+      .Field("player", &freez::player)
+      .Field("camer", &freez::camer)
+      .Field("coll", &freez::coll)
+      .Field("coll1", &freez::coll1)
+      .Field("coll2", &freez::coll2)
+      .Field("coll3", &freez::coll3)
+      .Field("use", &freez::use)
+      .Method("wait", &freez::wait);
+  r.Behaviour<newhadel>("newhadel");
+  r.Behaviour<collisionmove>("collisionmove");
+  r.Behaviour<jointed>("jointed")
+      .Field("player", &jointed::player)
+      .Field("plane", &jointed::plane)
+      .Field("plan1", &jointed::plan1)
+      .Field("coll", &jointed::coll)
+      .Field("indicate", &jointed::indicate)
+      .Field("cam1", &jointed::cam1)
+      .Field("map", &jointed::map)
+      .Field("mapioc", &jointed::mapioc)
+      .Field("cam", &jointed::cam)
+      .Field("brake", &jointed::brake)
+      .Field("brake1", &jointed::brake1)
+      .Method("wait", &jointed::wait);
+  r.Behaviour<load>("load")
+      .Field("loads", &load::loads)
+      .Field("up1", &load::up1)
+      .Method("Unhide", &load::Unhide);
+  r.Behaviour<Bridg>("Bridg")
+      .Field("waring", &Bridg::waring)
+      .Field("timer", &Bridg::timer)
+      .Field("time", &Bridg::time)
+      .Method("wait", &Bridg::wait)
+      .Method("Collapse", &Bridg::Collapse);
+  r.Behaviour<MineBomb>("MineBomb")
+      .Field("ui", &MineBomb::ui)
+      .Field("_light", &MineBomb::_light)
+      .Field("Explosion", &MineBomb::Explosion)
+      .Method("blink", &MineBomb::blink);
+  r.Behaviour<chaup>("chaup").Field("splash", &chaup::splash).Field("boat", &chaup::boat);
+  r.Behaviour<particelsfalse>("particelsfalse").Field("trye", &particelsfalse::trye);
+  r.Behaviour<container>("container");
+  r.Behaviour<ok>("ok").Field("trye", &ok::trye).Method("end", &ok::end);
+  r.Behaviour<active>("active");
+  r.Behaviour<finding>("finding").Field("target", &finding::target);
+  r.Behaviour<destinagtion>("destinagtion")
+      .Field("car", &destinagtion::car)
+      .Field("player", &destinagtion::player);
+  r.Behaviour<tagScrript>("tagScrript").Method("hidetags", &tagScrript::hidetags);
+}
+
 void Register(engine::Registry& r) {
   RegisterServices(r);
   RegisterGameplay(r);
@@ -979,6 +1096,7 @@ void Register(engine::Registry& r) {
   RegisterParkingRingsAndJetSki(r);
   RegisterRacing(r);
   RegisterParkingAndEscort(r);
+  RegisterLifterVehiclesAndProps(r);
   // Game state and saved progress.
   r.Behaviour<AppConstants>("AppConstants");
   r.Behaviour<LockInApps>("LockInApps");

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/platform/Debug.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 
@@ -57,6 +58,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
   auto& cache = Cache();
   if (auto it = cache.find(full); it != cache.end()) return it->second;
 
+  // A pipe or device would block the open or read for ever.
+  if (const std::string why = WhyNotReadable(full, kMaxSoundFileBytes); !why.empty()) {
+    error = "cannot load sound '" + full.string() + "': " + why;
+    return nullptr;
+  }
   SF_INFO info{};
   SNDFILE* sf = sf_open(full.c_str(), SFM_READ, &info);
   if (!sf) {
@@ -67,6 +73,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
     sf_close(sf);
     error = "cannot load sound '" + full.string() + "': " + std::to_string(info.channels) +
             " channels (only mono and stereo are played)";
+    return nullptr;
+  }
+  // The header's count, before memory is given to it: a broken file may claim any length.
+  constexpr sf_count_t kMaxFrames = sf_count_t{48000} * 60 * 30;
+  if (info.frames < 0 || info.frames > kMaxFrames) {
+    sf_close(sf);
+    error = "cannot load sound '" + full.string() + "': it claims " + std::to_string(info.frames) +
+            " frames (at most 30 minutes at 48 kHz are played)";
     return nullptr;
   }
   std::vector<int16_t> samples(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));

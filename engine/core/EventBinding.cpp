@@ -22,8 +22,12 @@ namespace {
 Value ValueFromJson(const nlohmann::json& j, FieldContext& ctx) {
   if (j.is_null()) return {};
   if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number()) return j.get<float>();
+  if (j.is_number_integer()) {
+    int v = 0;
+    FieldCodec<int>::Read(j, v, ctx);
+    return v;
+  }
+  if (j.is_number()) return detail::NumberOf(j);
   if (j.is_string()) {
     const auto& s = j.get_ref<const std::string&>();
     if (s.size() > 1 && s[0] == '@') return Ref<GameObject>(ctx.ResolveObject(std::string_view(s).substr(1)));

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -70,7 +73,11 @@ struct FieldCodec {
 namespace detail {
 inline float NumberOf(const nlohmann::json& j) {
   if (!j.is_number()) throw FieldError("expected a number, got " + std::string(j.type_name()));
-  return j.get<float>();
+  // Checked as a double first: a value beyond a float's range has no float to become.
+  const double d = j.get<double>();
+  if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+    throw FieldError("the number " + j.dump() + " is out of range for a float");
+  return static_cast<float>(d);
 }
 template <size_t N>
 std::array<float, N> NumbersOf(const nlohmann::json& j, const char* what) {
@@ -79,7 +86,11 @@ std::array<float, N> NumbersOf(const nlohmann::json& j, const char* what) {
   std::array<float, N> out{};
   for (size_t i = 0; i < N; ++i) {
     if (!j[i].is_number()) throw FieldError("expected a number", "/" + std::to_string(i));
-    out[i] = j[i].get<float>();
+    try {
+      out[i] = NumberOf(j[i]);
+    } catch (const FieldError& e) {
+      throw FieldError(e.what(), "/" + std::to_string(i));
+    }
   }
   return out;
 }
@@ -98,13 +109,21 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
   static void Read(const nlohmann::json& j, int& v, FieldContext&) {
-    if (!j.is_number_integer()) {
-      if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>()))) {
-        v = static_cast<int>(j.get<double>());
-        return;
-      }
-      throw FieldError("expected a whole number, got " + std::string(j.type_name()));
+    constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+    if (j.is_number_float()) {
+      // The range first: casting a double outside an int's range is undefined.
+      const double d = j.get<double>();
+      if (!(d >= kLow && d <= kHigh))
+        throw FieldError("the number " + j.dump() + " is out of range for a whole number");
+      if (d != std::trunc(d)) throw FieldError("expected a whole number, got " + j.dump());
+      v = static_cast<int>(d);
+      return;
     }
+    if (!j.is_number()) throw FieldError("expected a whole number, got " + std::string(j.type_name()));
+    if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(kHigh)
+                               : (j.get<int64_t>() < static_cast<int64_t>(kLow) ||
+                                  j.get<int64_t>() > static_cast<int64_t>(kHigh)))
+      throw FieldError("the number " + j.dump() + " is out of range for a whole number");
     v = j.get<int>();
   }
   static nlohmann::json Write(const int& v, FieldContext&) { return v; }
@@ -180,7 +199,11 @@ struct FieldCodec<Color> {
     float c[4] = {0, 0, 0, 1};
     for (size_t i = 0; i < j.size(); ++i) {
       if (!j[i].is_number()) throw FieldError("expected a number", "/" + std::to_string(i));
-      c[i] = j[i].get<float>();
+      try {
+        c[i] = detail::NumberOf(j[i]);
+      } catch (const FieldError& e) {
+        throw FieldError(e.what(), "/" + std::to_string(i));
+      }
     }
     v = Color(c[0], c[1], c[2], c[3]);
   }

@@ -183,6 +183,18 @@ void SettingsStore::Close() {
 
 SettingsStore::OpenResult SettingsStore::TryOpen(const std::filesystem::path& file, std::string& reason) {
   values_.clear();
+  {
+    // SQLite takes an empty file for a new database, but this store writes its table as soon as it is made:
+    // an empty file is a store cut short (or emptied), not a new one. With write-ahead logging the data may
+    // still all be in the log, which makes an empty main file sound.
+    std::error_code ec;
+    const std::filesystem::path wal = file.string() + "-wal";
+    if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec &&
+        !(std::filesystem::is_regular_file(wal, ec) && std::filesystem::file_size(wal, ec) > 0)) {
+      reason = "the file is empty (0 bytes)";
+      return OpenResult::Damaged;
+    }
+  }
   const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     reason = Describe(db_, rc);

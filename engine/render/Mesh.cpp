@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/math/Mathf.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 
@@ -217,12 +218,13 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
 }
 
 std::shared_ptr<Mesh> Mesh::LoadObj(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file);
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return std::shared_ptr<Mesh>();
   };
-  if (!in) return fail("cannot be opened");
+  std::string text, why;
+  if (!ReadRegularFile(file, kMaxMeshFileBytes, text, why)) return fail("cannot be read: " + why);
+  std::istringstream in(text);
   std::vector<Vector3> positions, normals;
   std::vector<Vector2> uvs;
   auto mesh = std::make_shared<Mesh>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -15,6 +16,7 @@ constexpr float kGravity = 9.81f;
 // Counting emissions as rate x time in floating point can land a hair below a whole number at exact
 // multiples; this margin makes 60 frames of 1/60 s at 10 per second give 10 particles, not 9.
 constexpr double kCountMargin = 1e-6;
+constexpr int kReserveAtPlay = 1024;
 }  // namespace
 
 ParticleSystem::~ParticleSystem() {
@@ -44,7 +46,8 @@ void ParticleSystem::Play() {
   live_.time = 0;
   live_.emitted = 0;
   live_.rng = randomSeed ? static_cast<uint32_t>(randomSeed) : 0x9e3779b9u;
-  live_.particles.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
+  // Room for a typical burst; a bigger system grows as it fills.
+  live_.particles.reserve(static_cast<size_t>(std::clamp(maxParticles, 0, kReserveAtPlay)));
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -85,6 +88,7 @@ void ParticleSystem::EmitOne() {
 }
 
 void ParticleSystem::Emit(int count) {
+  count = std::min(count, maxParticles - static_cast<int>(live_.particles.size()));
   for (int i = 0; i < count; ++i) EmitOne();
 }
 
@@ -116,7 +120,14 @@ void ParticleSystem::Simulate(float dt) {
     live_.time += part;
     step -= part;
     const double due = std::floor(live_.time * rateOverTime + kCountMargin);
-    for (; live_.emitted < due; live_.emitted += 1) EmitOne();
+    if (due > live_.emitted) {
+      // Only as many as there is room for: what is due beyond that is dropped, however high the rate.
+      const double room =
+          std::max(0.0, static_cast<double>(maxParticles) - static_cast<double>(live_.particles.size()));
+      const auto count = static_cast<int64_t>(std::min(due - live_.emitted, room));
+      for (int64_t i = 0; i < count; ++i) EmitOne();
+      live_.emitted = due;
+    }
     if (live_.time + 1e-9 < cycle) break;
     if (!loop) {
       live_.emitting = false;

@@ -38,9 +38,13 @@ class ParticleSystem : public Behaviour {
   float startSpeed = 5;
   float startSize = 1;
   Color startColor = Color::white();
-  float rateOverTime = 10;  ///< particles per second while emitting
-  int maxParticles = 1000;
-  float shapeAngle = 25;  ///< half-angle of the emission cone, degrees; 0 emits straight along forward
+  /// The most a scene may ask for: a system over these would stall a frame or fill the memory.
+  static constexpr int kMaxParticlesLimit = 100000;
+  static constexpr float kMaxRateOverTime = 100000;
+
+  float rateOverTime = 10;  ///< particles per second while emitting (0 to kMaxRateOverTime)
+  int maxParticles = 1000;  ///< 0 to kMaxParticlesLimit
+  float shapeAngle = 25;    ///< half-angle of the emission cone, degrees; 0 emits straight along forward
   float gravityModifier = 0;
   bool useUnscaledTime = false;
   int randomSeed = 1;  ///< 0 picks a fixed default seed

@@ -89,8 +89,17 @@ void RegisterRender(Registry& r) {
       .Field("startSpeed", &ParticleSystem::startSpeed)
       .Field("startSize", &ParticleSystem::startSize)
       .Field("startColor", &ParticleSystem::startColor)
-      .Field("rateOverTime", &ParticleSystem::rateOverTime)
-      .Field("maxParticles", &ParticleSystem::maxParticles)
+      .Field("rateOverTime", &ParticleSystem::rateOverTime,
+             [](float v) -> std::optional<std::string> {
+               if (v >= 0 && v <= ParticleSystem::kMaxRateOverTime) return std::nullopt;
+               return "rateOverTime must be from 0 to " +
+                      std::to_string(static_cast<int>(ParticleSystem::kMaxRateOverTime)) + " per second";
+             })
+      .Field("maxParticles", &ParticleSystem::maxParticles,
+             [](int v) -> std::optional<std::string> {
+               if (v >= 0 && v <= ParticleSystem::kMaxParticlesLimit) return std::nullopt;
+               return "maxParticles must be from 0 to " + std::to_string(ParticleSystem::kMaxParticlesLimit);
+             })
       .Field("shapeAngle", &ParticleSystem::shapeAngle)
       .Field("gravityModifier", &ParticleSystem::gravityModifier)
       .Field("useUnscaledTime", &ParticleSystem::useUnscaledTime)

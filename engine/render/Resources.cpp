@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/platform/Debug.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -35,15 +37,14 @@ std::string Key(const std::filesystem::path& root, std::string_view path) {
 }
 
 bool ReadJson(const std::filesystem::path& file, nlohmann::json& out, std::string* error) {
-  std::ifstream in(file);
-  if (!in) {
-    if (error) *error = "no such file";
+  std::string text, why;
+  if (!ReadRegularFile(file, kMaxSceneFileBytes, text, why)) {
+    if (error) *error = why;
     return false;
   }
-  try {
-    out = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    if (error) *error = std::string("bad JSON: ") + e.what();
+  JsonTextProblem problem;
+  if (!ParseJsonText(text, out, problem)) {
+    if (error) *error = "bad JSON: " + problem.Describe();
     return false;
   }
   return true;

@@ -1,14 +1,14 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <cmath>
 #include <exception>
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/Engine.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Registry.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneTemplates.h"
 
@@ -27,55 +27,15 @@ constexpr float kChecked = 0.95f;
 
 const char* const kObjectKeys = "name, id, tag, layer, active, transform, components, children";
 
-// nlohmann's parse messages start with "[json.exception.parse_error.101] parse error at line 3, column 5: ";
-// keep the part that says what is wrong, and give the place ourselves.
-std::string ParseMessage(const nlohmann::json::parse_error& e, const std::string& text) {
-  std::string what = e.what();
-  const size_t at = what.find("parse error");
-  if (at != std::string::npos) {
-    const size_t colon = what.find(": ", at);
-    if (colon != std::string::npos) what = what.substr(colon + 2);
-  }
-  const size_t end = std::min(e.byte > 0 ? e.byte - 1 : 0, text.size());
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < end; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
-}
-
-bool ReadWholeFile(const std::filesystem::path& path, std::string& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = std::strerror(errno);
-    return false;
-  }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size < 0) {
-    error = "cannot tell its size";
-    return false;
-  }
-  out.resize(static_cast<size_t>(size));
-  if (size > 0 && !in.read(out.data(), size)) {
-    error = "read failed";
-    return false;
-  }
-  return true;
-}
-
 Vector3 ReadVector(const nlohmann::json& j, uint32_t file, const std::string& pointer) {
   if (!j.is_array() || j.size() != 3) Fail(file, pointer, "expected [x, y, z] (three numbers)");
   float v[3];
   for (size_t i = 0; i < 3; ++i) {
     if (!j[i].is_number()) Fail(file, pointer + "/" + std::to_string(i), "expected a number");
-    v[i] = j[i].get<float>();
+    const double d = j[i].get<double>();
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+      Fail(file, pointer + "/" + std::to_string(i), "the number " + j[i].dump() + " is out of range");
+    v[i] = static_cast<float>(d);
   }
   return Vector3(v[0], v[1], v[2]);
 }
@@ -204,14 +164,12 @@ uint32_t SceneLoader::OpenFile(const std::filesystem::path& path, std::filesyste
   std::string content;
   if (!text) {
     std::string why;
-    if (!ReadWholeFile(path, content, why)) Fail(index, {}, "cannot read the file: " + why);
+    if (!ReadRegularFile(path, kMaxSceneFileBytes, content, why))
+      Fail(index, {}, "cannot read the file: " + why + includedBy_);
     text = &content;
   }
-  try {
-    file->doc = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    Fail(index, {}, ParseMessage(e, *text));
-  }
+  JsonTextProblem problem;
+  if (!ParseJsonText(*text, file->doc, problem)) Fail(index, {}, problem.Describe() + includedBy_);
   return index;
 }
 
@@ -238,6 +196,7 @@ void SceneLoader::Plan() {
   } else {
     root = OpenFile(source_.file, source_.file.parent_path(), DisplayPath(source_.file), nullptr);
     includeStack_.push_back(std::filesystem::weakly_canonical(source_.file, ec));
+    planned_.insert(includeStack_.back());
   }
   includeStackFiles_.push_back(root);
   sceneName_ = source_.name;
@@ -286,7 +245,7 @@ void SceneLoader::PlanFile(uint32_t file, bool isScene) {
   }
   if (objects)
     for (size_t i = 0; i < objects->size(); ++i)
-      PlanObject(plan_, (*objects)[i], file, -1, static_cast<uint32_t>(i));
+      PlanObject(plan_, (*objects)[i], file, -1, static_cast<uint32_t>(i), 1);
   if (templates) {
     for (auto it = templates->begin(); it != templates->end(); ++it) {
       const std::string& name = it.key();
@@ -297,7 +256,7 @@ void SceneLoader::PlanFile(uint32_t file, bool isScene) {
       templatePlans_.emplace_back();
       ScenePlan& plan = templatePlans_.back();
       plan.templateName = name;
-      PlanObject(plan, it.value(), file, -1, 0);
+      PlanObject(plan, it.value(), file, -1, 0, 1);
     }
   }
   if (includes) PlanIncludes(file, *includes);
@@ -320,9 +279,14 @@ void SceneLoader::PlanIncludes(uint32_t file, const nlohmann::json& includes) {
         chain += files_[includeStackFiles_[k]]->display + " -> ";
       Fail(file, pointer, "circular include: " + chain + DisplayPath(full));
     }
-    if (!std::filesystem::is_regular_file(full, ec))
-      Fail(file, pointer, "cannot open '" + name.generic_string() + "' (" + DisplayPath(full) + ")");
+    // A file reached twice (two levels sharing a piece, say) adds its objects once, where it came first;
+    // planning it again would repeat its ids and, through a chain of such files, take exponential time.
+    if (!planned_.insert(canonical).second) continue;
+    if (const std::string why = WhyNotReadable(full, kMaxSceneFileBytes); !why.empty())
+      Fail(file, pointer, "cannot open '" + name.generic_string() + "' (" + DisplayPath(full) + "): " + why);
+    includedBy_ = " (included by '" + files_[file]->display + "' at " + pointer + ")";
     const uint32_t included = OpenFile(full, full.parent_path(), DisplayPath(full), nullptr);
+    includedBy_.clear();
     includeStack_.push_back(canonical);
     includeStackFiles_.push_back(included);
     PlanFile(included, false);
@@ -332,7 +296,7 @@ void SceneLoader::PlanIncludes(uint32_t file, const nlohmann::json& includes) {
 }
 
 void SceneLoader::PlanObject(ScenePlan& plan, const nlohmann::json& node, uint32_t file, int32_t parent,
-                             uint32_t slot) {
+                             uint32_t slot, size_t depth) {
   const auto index = static_cast<uint32_t>(plan.objects.size());
   {
     ObjectPlan o;
@@ -343,6 +307,9 @@ void SceneLoader::PlanObject(ScenePlan& plan, const nlohmann::json& node, uint32
     plan.objects.push_back(o);
   }
   if (!node.is_object()) Fail(file, plan.PointerOf(index), "expected an object {\"name\": ...}");
+  if (depth > kMaxObjectDepth)
+    Fail(file, plan.PointerOf(index),
+         "objects nest more than " + std::to_string(kMaxObjectDepth) + " deep (children of children ...)");
   const nlohmann::json* components = nullptr;
   const nlohmann::json* children = nullptr;
   for (auto it = node.begin(); it != node.end(); ++it) {
@@ -406,7 +373,8 @@ void SceneLoader::PlanObject(ScenePlan& plan, const nlohmann::json& node, uint32
       static_cast<uint32_t>(plan.components.size()) - plan.objects[index].firstComponent;
   if (children)
     for (size_t i = 0; i < children->size(); ++i)
-      PlanObject(plan, (*children)[i], file, static_cast<int32_t>(index), static_cast<uint32_t>(i));
+      PlanObject(plan, (*children)[i], file, static_cast<int32_t>(index), static_cast<uint32_t>(i),
+                 depth + 1);
 }
 
 void SceneLoader::PlanComponents(ScenePlan& plan, uint32_t object, const nlohmann::json& list) {

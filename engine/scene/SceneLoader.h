@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,6 +47,8 @@ struct SceneSource {
 class SceneLoader {
  public:
   static constexpr size_t kAll = std::numeric_limits<size_t>::max();
+  /// How deep objects may nest in a scene file (a root object is at depth 1).
+  static constexpr size_t kMaxObjectDepth = 256;
 
   SceneLoader(Engine& engine, SceneSource source, std::filesystem::path contentDir);
   ~SceneLoader();
@@ -84,7 +87,8 @@ class SceneLoader {
                     const std::string* text);
   void PlanFile(uint32_t file, bool isScene);
   void PlanIncludes(uint32_t file, const nlohmann::json& includes);
-  void PlanObject(ScenePlan& plan, const nlohmann::json& node, uint32_t file, int32_t parent, uint32_t slot);
+  void PlanObject(ScenePlan& plan, const nlohmann::json& node, uint32_t file, int32_t parent, uint32_t slot,
+                  size_t depth);
   void PlanComponents(ScenePlan& plan, uint32_t object, const nlohmann::json& list);
   const TypeEntry* TypeFor(std::string_view name);
   std::string DisplayPath(const std::filesystem::path& path) const;
@@ -100,6 +104,8 @@ class SceneLoader {
   std::vector<std::filesystem::path> fileDirs_;      // where each file's includes are found
   std::vector<std::filesystem::path> includeStack_;  // the files being planned, for circular includes
   std::vector<uint32_t> includeStackFiles_;
+  std::set<std::filesystem::path> planned_;  // every file planned so far, each planned once
+  std::string includedBy_;                   // while opening an included file: who included it, for messages
   ScenePlan plan_;
   std::vector<ScenePlan> templatePlans_;
   std::unordered_map<std::string_view, uint32_t> templateFiles_;

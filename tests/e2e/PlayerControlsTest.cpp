@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <string>
 
 #include "app/DesktopControls.h"
+#include "app/Options.h"
 #include "app/Replay.h"
 #include "app/SceneQuery.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteTextMesh.h"
 #include "engine/vehicles/CarController.h"
 #include "engine/vehicles/Pedal.h"
 #include "game/gameplay/GameController.h"
@@ -49,12 +53,50 @@ TEST(Replay, BadEntriesAreRefusedNamingTheirLine) {
       {"[\n  {\"frame\": 4, \"control\": \"Gas\", \"action\": \"press\"},\n  {\"frame\": 5 \"control\": "
        "1}\n]\n",
        "line 3: not JSON"},
+      // Numbers beyond a double, or a frame that is no whole number, are refused naming their line.
+      {"{\"frame\": 4, \"control\": \"Gas\", \"action\": \"press\"}\n{\"frame\": 1e400, \"control\": "
+       "\"Gas\", \"action\": \"press\"}\n",
+       "line 2: not JSON: column 11: number overflow parsing '1e400'"},
+      {"[\n  {\"frame\": 4, \"control\": \"Gas\", \"action\": \"press\"},\n  {\"frame\": -1e999}\n]\n",
+       "line 3: not JSON: column 13: number overflow parsing '-1e999'"},
+      {"{\"frame\": 2.5, \"control\": \"Gas\", \"action\": \"press\"}\n", "line 1: \"frame\" must be"},
+      {"{\"frame\": 18446744073709551615, \"control\": \"Gas\", \"action\": \"press\"}\n",
+       "line 1: \"frame\" must be"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(app::Replay::Parse(c.text, "run.jsonl", error)) << c.text;
     EXPECT_NE(error.find("replay 'run.jsonl': " + std::string(c.fragment)), std::string::npos) << error;
   }
+}
+
+// Only a regular file of sane size is a replay: a folder is no empty replay, a device is not read for ever.
+TEST(Replay, ReadsOnlyRegularFiles) {
+  engine::TestWorld world;
+  const std::filesystem::path folder = world.dataDir() / "run.jsonl";
+  std::filesystem::create_directories(folder);
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {folder, "is a folder"},
+      {"/dev/zero", "is not a regular file (a device)"},
+      {world.dataDir() / "none.jsonl", "no such file"},
+  };
+  for (const auto& [file, why] : cases) {
+    std::string error;
+    EXPECT_FALSE(app::Replay::Load(file, error)) << file;
+    EXPECT_EQ(error, "replay '" + file.string() + "': cannot be read: " + why);
+  }
+}
+
+// A replay runs a second past its last press unless --frames says otherwise, and a last press near the end
+// of the count does not wrap the limit round.
+TEST(Replay, RunLengthFollowsTheLastPressWithoutOverflowing) {
+  app::Options options;
+  EXPECT_EQ(app::FrameLimit(options, 100), 160);
+  EXPECT_EQ(app::FrameLimit(options, std::numeric_limits<int64_t>::max()), std::numeric_limits<long>::max());
+  EXPECT_EQ(app::FrameLimit(options, std::numeric_limits<int64_t>::max() - 60),
+            std::numeric_limits<long>::max());
+  options.frames = 5;
+  EXPECT_EQ(app::FrameLimit(options, std::numeric_limits<int64_t>::max()), 5);
 }
 
 TEST(Replay, LinesAndArrayGiveTheSameActionsInFrameOrder) {
@@ -259,6 +301,11 @@ TEST_F(PlayerOnLevel1, TheBriefingOpensAtTheStartAndItsOkShowsTheGoalOnTheMap) {
   GameObject* goalMarker = game::GameController::instance->mapicon[0].get();
   ASSERT_TRUE(goalMarker);
   EXPECT_FALSE(goalMarker->activeInHierarchy());
+  EXPECT_NE(engine::GameObject::Find("MissionPanelText")
+                ->GetComponent<engine::SpriteTextMesh>()
+                ->text.find("buoys"),
+            std::string::npos)
+      << "the briefing tells level 1's task";
   world.Tap("MissionOkBtn");
   EXPECT_FALSE(panel->activeInHierarchy());
   EXPECT_TRUE(goalMarker->activeInHierarchy());
@@ -306,6 +353,19 @@ TEST_F(PlayerOnLevel1, FullAheadIsMoreThanTwiceAsFastAsHalfAhead) {
   world.StepSeconds(4);
   EXPECT_GT(half, 25);
   EXPECT_GT(car->speed(), 2 * half);
+}
+
+TEST(Briefing, ALevelWithoutABriefingOfItsOwnGetsTheGeneralOne) {
+  engine::TestWorld world{game::Register};
+  game::GameManager::Instance().i_CurrentLevel = 2;
+  game::GameManager::Instance().i_GameMode = 1;
+  const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
+  ASSERT_FALSE(error) << *error;
+  world.Step(1);
+  const std::string& text =
+      engine::GameObject::Find("MissionPanelText")->GetComponent<engine::SpriteTextMesh>()->text;
+  EXPECT_EQ(text.find("buoys"), std::string::npos) << text;
+  EXPECT_NE(text.find("countdown"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +60,25 @@ TEST(AudioClip, LoadsTheGameSoundsOnceEachAsSixteenBitMono) {
   std::string error;
   EXPECT_EQ(AudioClip::Load("sounds/no_such.wav", error), nullptr);
   EXPECT_NE(error.find("sounds/no_such.wav"), std::string::npos) << error;
+}
+
+// A pipe would block the open for ever and a folder is no sound: only regular files are read.
+TEST(AudioClip, ReadsOnlyRegularFiles) {
+  TestWorld world;
+  const std::filesystem::path pipe = world.dataDir() / "horn.wav";
+  const std::filesystem::path folder = world.dataDir() / "engine.wav";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_directories(folder);
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {pipe, "is not a regular file (a pipe)"},
+      {folder, "is a folder"},
+      {"/dev/zero", "is not a regular file (a device)"},
+  };
+  for (const auto& [file, why] : cases) {
+    std::string error;
+    EXPECT_EQ(AudioClip::Load(file, error), nullptr) << file;
+    EXPECT_EQ(error, "cannot load sound '" + file.string() + "': " + why);
+  }
 }
 
 TEST(AudioSource, ClipTimeRunsInRealTimeThenLoopsOrEnds) {

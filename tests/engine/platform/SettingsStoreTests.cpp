@@ -241,7 +241,9 @@ TEST(SettingsStore, SecondDamageSoonAfterKeepsBothDamagedCopies) {
   EXPECT_EQ(log.Of(LogLevel::Warning).size(), 2u);
 }
 
-TEST(SettingsStore, EmptyFileIsTakenAsANewStore) {
+// The store writes its table as soon as it makes the file, so an empty file is a store cut short or emptied:
+// it goes aside with a warning like any damaged file, and a fresh store takes its place.
+TEST(SettingsStore, EmptyFileIsSetAsideAsDamagedAndAFreshStoreWorks) {
   TempDir dir;
   WriteBytes(PrefsFile(dir), "");
   LogCapture log;
@@ -250,8 +252,10 @@ TEST(SettingsStore, EmptyFileIsTakenAsANewStore) {
   store.reset();
   store = SettingsStore::Open(dir.path());
   EXPECT_EQ(store->GetInt("FIRSTTIME", 1), 0);
-  EXPECT_TRUE(FilesStartingWith(dir.path(), "prefs.sqlite.damaged-").empty());
-  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(FilesStartingWith(dir.path(), "prefs.sqlite.damaged-").size(), 1u);
+  const auto warnings = log.Of(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("was damaged (the file is empty (0 bytes))"), std::string::npos) << warnings[0];
 }
 
 TEST(SettingsStore, FileOfANewerVersionIsLeftUntouched) {

@@ -74,7 +74,23 @@ TEST(MeshObj, FacesBecomeFrontFacingTrianglesAndBadLinesAreNamed) {
   EXPECT_EQ(Mesh::LoadObj(file, &error), nullptr);
   EXPECT_EQ(error, "line 3: vertex index out of range");
   EXPECT_EQ(Mesh::LoadObj(world.dataDir() / "none.obj", &error), nullptr);
-  EXPECT_EQ(error, "cannot be opened");
+  EXPECT_EQ(error, "cannot be read: no such file");
+}
+
+// Only regular files are read: a device would be read for ever, a folder is no mesh.
+TEST(MeshObj, ReadsOnlyRegularFiles) {
+  TestWorld world;
+  const std::filesystem::path folder = world.dataDir() / "hull.obj";
+  std::filesystem::create_directories(folder);
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {"/dev/zero", "cannot be read: is not a regular file (a device)"},
+      {folder, "cannot be read: is a folder"},
+  };
+  for (const auto& [file, expected] : cases) {
+    std::string error;
+    EXPECT_EQ(Mesh::LoadObj(file, &error), nullptr) << file;
+    EXPECT_EQ(error, expected);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestSupport.h"
+
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestWorld.h"
@@ -40,6 +43,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParticleEmission,
                                            EmissionCase{"CappedByMaxParticles", 100, 5, 7, 1.0, 7},
                                            EmissionCase{"NoRateNoParticles", 0, 5, 1000, 2.0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A rate far past what a frame can emit fills the system to its cap in one frame and no more.
+TEST(ParticleSystemPlayback, AHugeRateEmitsNoMoreThanTheCapInAFrame) {
+  TestWorld world;
+  ParticleSystem* ps = world.Spawn<ParticleSystem>("flare");
+  ps->rateOverTime = 1e20f;
+  ps->maxParticles = 50;
+  world.Step();
+  EXPECT_EQ(ps->particleCount(), 50);
+  world.Step();
+  EXPECT_EQ(ps->particleCount(), 50);
+}
+
+// The scene fields that size a system are refused out of range, before Play reserves room for them.
+TEST(ParticleSystemFields, CountAndRateHaveRanges) {
+  TestWorld world;
+  ParticleSystem* ps = world.Spawn<ParticleSystem>("flare");
+  AssetContext ctx{world.dataDir()};
+  const TypeInfo* type = Registry::Instance().Find(typeid(ParticleSystem));
+  ASSERT_NE(type, nullptr);
+  struct Case {
+    const char* field;
+    nlohmann::json value;
+    const char* error;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"maxParticles", 2147483647, "maxParticles must be from 0 to 100000"},
+      {"maxParticles", -1, "maxParticles must be from 0 to 100000"},
+      {"maxParticles", 100000, nullptr},
+      {"rateOverTime", 1e20, "rateOverTime must be from 0 to 100000 per second"},
+      {"rateOverTime", -0.5, "rateOverTime must be from 0 to 100000 per second"},
+      {"rateOverTime", 250.5, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    try {
+      type->FindField(c.field)->read(*ps, c.value, ctx);
+    } catch (const FieldError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.error ? c.error : "") << c.field << " " << c.value;
+  }
+  EXPECT_EQ(ps->maxParticles, 100000);
+  EXPECT_EQ(ps->rateOverTime, 250.5f);
+}
 
 TEST(ParticleSystemPlayback, StopEndsEmissionAndTheRestDieOut) {
   TestWorld world;

@@ -31,6 +31,14 @@ void PrintTo(const BrokenCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// Objects nested `depth` deep, each the only child of the one above.
+std::string NestedObjects(size_t depth) {
+  std::string text = R"({"objects": [)";
+  for (size_t i = 0; i < depth; ++i) text += R"({"name": "Broken", "children": [)";
+  for (size_t i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
 // Every broken object is named "Broken" and its trackers "broken", so a hook that ran on one shows.
 const BrokenCase kCases[] = {
     {"SyntaxErrorGivesLineAndColumn", "{\n  \"objects\": [\n    {\"name\": \"Broken\",,}\n  ]\n}",
@@ -107,6 +115,35 @@ const BrokenCase kCases[] = {
     {"SyntaxErrorInsideAnInclude", R"({"include": ["includes/syntax_part.json"]})",
      "syntax_part.json': line 3, column 26: syntax error"},
     {"IncludeThatIsNotAText", R"({"include": [7]})", "scene '<text>': /include/0: expected a file name"},
+    {"IncludeOfAFolder", R"({"include": ["includes/parts"], "objects": [{"name": "Broken"}]})",
+     "scene '<text>': /include/0: cannot open 'includes/parts' ("},
+    {"IncludeOfAFileThatIsNoSceneNamesWhoIncludedIt", R"({"include": ["includes/not_a_scene.txt"]})",
+     "not_a_scene.txt': line 1, column 1: syntax error while parsing value - invalid literal; last read: 'r' "
+     "(included by '<text>' at /include/0)"},
+    {"NumberTooBigForADoubleGivesThePlace",
+     "{\n  \"objects\": [\n    {\"name\": \"Broken\", \"transform\": {\"position\": [1e400, 0, 0]}}\n  ]\n}",
+     "scene '<text>': line 3, column 51: number overflow parsing '1e400'"},
+    {"PositionTooBigForAFloat",
+     R"({"objects": [{"name": "Broken", "transform": {"position": [0, 1e300, 0]}}]})",
+     "scene '<text>': /objects/0/transform/position/1: the number 1e+300 is out of range"},
+    {"WholeNumberFieldGivenTooBigAFloat",
+     R"({"objects": [{"name": "Broken", "components": [{"type": "AllKinds", "count": 1e20}]}]})",
+     "scene '<text>': /objects/0/components/0/count: the number 1e+20 is out of range for a whole number"},
+    {"WholeNumberFieldGivenTooBigAnInteger",
+     R"({"objects": [{"name": "Broken", "components": [{"type": "AllKinds", "steps": [1, 4294967297]}]}]})",
+     "scene '<text>': /objects/0/components/0/steps/1: the number 4294967297 is out of range for a whole "
+     "number"},
+    {"FloatFieldGivenTooBigANumber",
+     R"({"objects": [{"name": "Broken", "components": [{"type": "AllKinds", "ratio": -1e39}]}]})",
+     "scene '<text>': /objects/0/components/0/ratio: the number -1e+39 is out of range for a float"},
+    {"ObjectsNestedTooDeep", NestedObjects(20000),
+     "scene '<text>': /objects/0" +
+         [] {
+           std::string p;
+           for (int i = 1; i < 257; ++i) p += "/children/0";
+           return p;
+         }() +
+         ": objects nest more than 256 deep"},
     {"DanglingReferenceInATemplate",
      R"({"objects": [{"name": "Broken", "components": [{"type": "Tracker", "label": "broken"}]}],
          "templates": {"Bullet": {"components": [{"type": "Tracker", "label": "broken", "target": "@ghost"}]}}})",

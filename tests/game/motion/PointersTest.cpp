@@ -5,6 +5,7 @@
 #include "engine/testing/TestWorld.h"
 #include "game/motion/ArrowFocus.h"
 #include "game/motion/ArrowHandler.h"
+#include "game/motion/LevelPointers.h"
 #include "game/motion/arrowmove.h"
 #include "game/motion/arrrows.h"
 #include "game/register.h"
@@ -189,6 +190,27 @@ TEST_F(Pointers, MarkerRisesAUnitASecondAndSnapsBack) {
   EXPECT_NEAR(marker->transform().localPosition().y, 1.5, 0.03);
   world.StepSeconds(2.0, kDt);  // past the top at 3 s: back from the bottom
   EXPECT_NEAR(marker->transform().localPosition().y, 0.5, 0.03);
+}
+
+TEST_F(Pointers, TheCraftShowsOnlyThePointerItsLevelUses) {
+  const struct {
+    int level;
+    bool one, arrow;
+  } cases[] = {{1, true, false},  {8, true, false},   {9, false, true},
+               {10, false, true}, {11, false, false}, {13, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    state().i_CurrentLevel = c.level;
+    GameObject* holder = world.Create("GoalPointers");
+    GameObject* one = world.Create("1", holder);
+    GameObject* arrow = world.Create("Arrow", holder);
+    holder->AddComponent<LevelPointers>();
+    world.Step();
+    EXPECT_EQ(one->activeSelf(), c.one);
+    EXPECT_EQ(arrow->activeSelf(), c.arrow);
+    engine::Destroy(holder);
+    world.Step();
+  }
 }
 
 }  // namespace

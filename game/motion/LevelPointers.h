@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+/// Holds the craft's goal pointers (its children, named as the level's pointer table names them: "1",
+/// "Arrow") and shows, when the level starts, only the one the level uses; a level without a pointer shows
+/// none.
+class LevelPointers : public engine::Behaviour {
+ public:
+  void Start() override;
+};
+
+}  // namespace game
