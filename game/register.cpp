@@ -53,6 +53,7 @@
 #include "game/frontend/Drag.h"
 #include "game/frontend/FullScreenOption.h"
 #include "game/frontend/LeftArrowEffect.h"
+#include "game/frontend/LevelMapRoute.h"
 #include "game/frontend/LevelSelectChoice.h"
 #include "game/frontend/LoadingScene.h"
 #include "game/frontend/MainMenu.h"
@@ -66,6 +67,7 @@
 #include "game/frontend/TutorialScript.h"
 #include "game/frontend/UI_SlideIn.h"
 #include "game/frontend/bgScrollling.h"
+#include "game/frontend/boatmove.h"
 #include "game/frontend/levelselection.h"
 #include "game/frontend/levelselection1.h"
 #include "game/frontend/misc_toogleshadows.h"
@@ -430,6 +432,29 @@ void RegisterFrontend(engine::Registry& r) {
       .Method("backlevel", &SelectionScene::backlevel)
       .Method("finalss", &SelectionScene::finalss)
       .Method("finalsss", &SelectionScene::finalsss);
+  r.Behaviour<boatmove>("boatmove")
+      .Field("boat", &boatmove::boat)
+      .Field("levels", &boatmove::levels)
+      .Field("locked", &boatmove::locked)
+      .Method("second", &boatmove::second)
+      .Method("third", &boatmove::third)
+      .Method("four", &boatmove::four)
+      .Method("five", &boatmove::five)
+      .Method("six", &boatmove::six)
+      .Method("eight", &boatmove::eight)
+      .Method("nine", &boatmove::nine)
+      .Method("ten", &boatmove::ten)
+      .Method("elaven", &boatmove::elaven)
+      .Method("thirteen", &boatmove::thirteen)
+      .Method("fiveteen", &boatmove::fiveteen);
+  r.Behaviour<LevelMapRoute>("LevelMapRoute")
+      .Field("boat", &LevelMapRoute::boat)
+      .Field("stops", &LevelMapRoute::stops)
+      .Field("firstLevel", &LevelMapRoute::firstLevel)
+      .Field("loading", &LevelMapRoute::loading)
+      .Method("Reached", &LevelMapRoute::Reached)
+      .Method("StartLevel", &LevelMapRoute::StartLevel)
+      .Method("backlevel", &LevelMapRoute::backlevel);
   r.Behaviour<levelselection>("levelselection")
       .Field("next", &levelselection::next)
       .Field("back", &levelselection::back)

@@ -39,5 +39,15 @@ TEST_F(SelectionForms, CarouselWithFiveLevelsOpen) {
   ExpectLooksLikeReference(Render(150), "selection-carousel-five");
 }
 
+TEST_F(SelectionForms, MapOnAFreshInstallation) {
+  Open("LevelMap", 1, 1);
+  ExpectLooksLikeReference(Render(3), "selection-map-fresh");
+}
+
+TEST_F(SelectionForms, MapWithTheBoatAtLevelFive) {
+  Open("LevelMap", 5, 5);
+  ExpectLooksLikeReference(Render(200), "selection-map-five");
+}
+
 }  // namespace
 }  // namespace engine::test
