@@ -164,17 +164,6 @@ void BM_BareBulletStep(benchmark::State& state) {
   world.setGravity(btVector3(0, -9.81f, 0));
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
-  for (const Wall& w : Walls()) {
-    shapes.push_back(std::make_unique<btBoxShape>(w.half));
-    auto o = std::make_unique<btCollisionObject>();
-    o->setCollisionShape(shapes.back().get());
-    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), w.pos));
-    o->setFriction(0);
-    o->setRestitution(w.bounce);
-    world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
-                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-    objects.push_back(std::move(o));
-  }
   btBoxShape crate(btVector3(0.5f, 0.5f, 0.5f)), vehicle(btVector3(1, 0.5f, 2));
   btSphereShape ball(0.5f);
   const Layout layout;
@@ -197,6 +186,30 @@ void BM_BareBulletStep(benchmark::State& state) {
     body->setLinearVelocity(btVector3(b.vx, 0, b.vz));
     world.addRigidBody(body.get());
     bodies.push_back(std::move(body));
+  }
+  // Our world puts the bodies in first and the colliders without a body after them; the same order here
+  // gives Bullet the same pairs in the same order, so both worlds run the same simulation.
+  for (const Wall& w : Walls()) {
+    shapes.push_back(std::make_unique<btBoxShape>(w.half));
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(shapes.back().get());
+    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), w.pos));
+    o->setFriction(0);
+    o->setRestitution(w.bounce);
+    world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
+                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    objects.push_back(std::move(o));
+  }
+  // The trigger volumes: overlaps found by the broadphase but never solved, as ours are.
+  btBoxShape zone(btVector3(2, 1, 2));
+  for (const Zone& z : layout.zones) {
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(&zone);
+    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(z.x, 1, z.z)));
+    o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
+                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    objects.push_back(std::move(o));
   }
   world.stepSimulation(kDt, 0);
   for (auto _ : state) world.stepSimulation(kDt, 0);

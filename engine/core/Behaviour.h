@@ -77,7 +77,7 @@ class Behaviour : public Component {
   bool startQueued_ = false;
   bool inHooks_ = false;  // OnEnable has run without a matching OnDisable
   bool destroying_ = false;
-  uint8_t hookMask_ = 0;  // which of Update, FixedUpdate, LateUpdate, OnGUI the type overrides
+  uint8_t hookMask_ = 0;  // which of Update, FixedUpdate, LateUpdate, OnGUI, the contact events it overrides
   int32_t listIndex_[4] = {-1, -1, -1, -1};
   int32_t pendingIndex_ = -1;  // place in the engine's list of behaviours joining the loop next frame
   int32_t routineCount_ = 0;

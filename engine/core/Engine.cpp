@@ -257,6 +257,10 @@ void Engine::DestroyComponentNow(Component* c) {
   if (it == comps.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   comps.erase(it);
+  auto& listeners = obj.contactListeners_;
+  if (auto l = std::find(listeners.begin(), listeners.end(), static_cast<Component*>(owned.get()));
+      l != listeners.end())
+    listeners.erase(l);
 }
 
 void Engine::DestroyImmediate(GameObject* obj) {
@@ -291,7 +295,7 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::OnBehaviourAttached(Behaviour& b) {
-  if (!b.hookMask_) return;
+  if (!(b.hookMask_ & GameObject::kFrameHooks)) return;
   b.pendingIndex_ = static_cast<int32_t>(pendingLists_.size());
   pendingLists_.push_back(&b);
 }

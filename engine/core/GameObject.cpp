@@ -99,6 +99,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hookMask) 
   auto* b = dynamic_cast<Behaviour*>(c);
   if (!b) return;
   b->hookMask_ = hookMask;
+  if (hookMask & kHookContacts) contactListeners_.push_back(b);
   engine_->OnBehaviourAttached(*b);
   if (!activeInHierarchy_) return;
   Ref<Behaviour> alive(b);

@@ -112,10 +112,24 @@ class GameObject : public Object {
         m |= kHookFixedUpdate;
       if (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>) m |= kHookLateUpdate;
       if (!std::is_same_v<decltype(&T::OnGUI), decltype(&Behaviour::OnGUI)>) m |= kHookOnGUI;
+      if (!std::is_same_v<decltype(&T::OnTriggerEnter), decltype(&Behaviour::OnTriggerEnter)> ||
+          !std::is_same_v<decltype(&T::OnTriggerStay), decltype(&Behaviour::OnTriggerStay)> ||
+          !std::is_same_v<decltype(&T::OnTriggerExit), decltype(&Behaviour::OnTriggerExit)> ||
+          !std::is_same_v<decltype(&T::OnCollisionEnter), decltype(&Behaviour::OnCollisionEnter)> ||
+          !std::is_same_v<decltype(&T::OnCollisionStay), decltype(&Behaviour::OnCollisionStay)> ||
+          !std::is_same_v<decltype(&T::OnCollisionExit), decltype(&Behaviour::OnCollisionExit)>)
+        m |= kHookContacts;
       return m;
     }
   }
   static constexpr uint8_t kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdate = 4, kHookOnGUI = 8;
+  /// Not a per-frame hook: the type handles trigger or collision events.
+  static constexpr uint8_t kHookContacts = 16;
+  static constexpr uint8_t kFrameHooks = kHookUpdate | kHookFixedUpdate | kHookLateUpdate | kHookOnGUI;
+
+  /// The behaviours of this object that handle trigger or collision events, in the order they were added;
+  /// physics hands its events to these alone.
+  const std::vector<Behaviour*>& contactListeners() const { return contactListeners_; }
 
  private:
   friend class Engine;
@@ -145,6 +159,7 @@ class GameObject : public Object {
   Scene* scene_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> contactListeners_;
   std::vector<std::unique_ptr<GameObject>> children_;
 };
 

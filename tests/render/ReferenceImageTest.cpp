@@ -1,8 +1,11 @@
 #include "GlRenderFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
+#include "engine/vehicles/FollowCamera.h"
+#include "game/ai/Ranking_list.h"
 #include "game/effects/Clay_Shader.h"
 #include "game/effects/FadeToBlack.h"
 #include "game/gameplay/GameController.h"
@@ -81,6 +84,44 @@ TEST_F(LevelOne, HalfWayToBlack) {
   // 30 frames of 1/30 s: one second of the two.
   ExpectLooksLikeReference(Render(30), "level1-fade-half");
   EXPECT_NEAR(fade->alphaFadeValue, 0.5f, 0.02f);
+}
+
+/// The bonus levels, seen from a camera put where the picture needs it.
+class BonusLevel : public GlRenderTest {
+ protected:
+  void Start(int level) {
+    game::GameManager::Instance().i_CurrentLevel = level;
+    const auto error = world().LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
+    ASSERT_FALSE(error.has_value()) << *error;
+    Render(1);
+    if (GameObject* briefing = GameObject::Find("MissionPanel")) briefing->SetActive(false);
+  }
+  void LookFrom(const Vector3& eye, const Vector3& at) {
+    GameObject* cam = GameObject::Find("ZentMainCamera");
+    ASSERT_NE(cam, nullptr);
+    cam->GetComponent<FollowCamera>()->SetEnabled(false);
+    cam->transform().SetPosition(eye);
+    cam->transform().LookAt(at);
+  }
+};
+
+TEST_F(BonusLevel, RankingBoardAfterTheRace) {
+  Start(14);
+  for (const char* rider : {"Rider3", "Rider1", "Rider4", "Rider2"}) game::Ranking_list::Enter(rider);
+  SendMessage(GameObject::Find("RankingBoard"), "SetData");
+  LookFrom({1277, 37.5f, 112}, {1286, 37.5f, 112});
+  ExpectLooksLikeReference(Render(2), "level14-board");
+}
+
+TEST_F(BonusLevel, JetSkiInAStunt) {
+  Start(13);
+  GameObject* jet = GameObject::Find("JETSKI");
+  ASSERT_NE(jet, nullptr);
+  jet->GetComponent<Rigidbody>()->SetIsKinematic(true);
+  jet->transform().SetPosition({990, 39, 100});
+  jet->transform().SetEulerAngles({-30, 0, 0});
+  LookFrom({978, 40, 97}, {990, 39, 100});
+  ExpectLooksLikeReference(Render(2), "level13-stunt");
 }
 
 }  // namespace engine::test

@@ -25,6 +25,13 @@ ContactTracker::Side SideOf(const ColliderRec& r) {
   return s;
 }
 
+// Whether anything on the collider's object or its body's object handles contact events: pairs where
+// neither side listens are not recorded at all.
+bool Listens(const ColliderRec& r) {
+  if (!r.collider->gameObject().contactListeners().empty()) return true;
+  return r.body && !r.body->rb->gameObject().contactListeners().empty();
+}
+
 bool ObjectTakesEvents(const GameObject* o) {
   return o && o->activeInHierarchy() && !o->destroying();
 }
@@ -44,6 +51,7 @@ void ContactTracker::Clear() {
 }
 
 void ContactTracker::AddTrigger(const ColliderRec& x, const ColliderRec& y) {
+  if (!Listens(x) && !Listens(y)) return;
   Touch& t = current_.emplace_back();
   const bool swap = y.id < x.id;
   const ColliderRec& a = swap ? y : x;
@@ -57,6 +65,7 @@ void ContactTracker::AddTrigger(const ColliderRec& x, const ColliderRec& y) {
 
 void ContactTracker::AddContact(const ColliderRec& x, const ColliderRec& y, const Vector3& point,
                                 const Vector3& normal, float separation, const Vector3& relativeVelocity) {
+  if (!Listens(x) && !Listens(y)) return;
   const bool swap = y.id < x.id;
   const uint64_t a = swap ? y.id : x.id;
   const uint64_t b = swap ? x.id : y.id;
@@ -161,14 +170,14 @@ void ContactTracker::Deliver(const Event& e) {
   if (GameObject* o = t.sb.bodyObject.get()) DeliverTo(o, e, false);
 }
 
-// Every behaviour of the object hears the event (also disabled ones, so a handler can switch a script on in
-// response); each call first checks that neither side was destroyed, deactivated or disabled meanwhile.
+// Every behaviour of the object that handles contact events hears the event (also disabled ones, so a handler
+// can switch a script on in response); each call first checks that neither side was destroyed, deactivated or
+// disabled meanwhile.
 void ContactTracker::DeliverTo(GameObject* target, const Event& e, bool asA) {
   const Touch& t = *e.touch;
-  if (!ObjectTakesEvents(target) || !Live(t.sa) || !Live(t.sb)) return;
+  if (target->contactListeners().empty() || !ObjectTakesEvents(target) || !Live(t.sa) || !Live(t.sb)) return;
   receivers_.clear();
-  for (const auto& c : target->components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers_.emplace_back(b);
+  for (Behaviour* b : target->contactListeners()) receivers_.emplace_back(b);
   const Side& self = asA ? t.sa : t.sb;
   const Side& other = asA ? t.sb : t.sa;
   Collision collision;

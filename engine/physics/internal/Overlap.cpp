@@ -93,7 +93,9 @@ bool SegmentBox(const Primitive& seg, const Primitive& box) {
       if (t > 0 && t < 1) cuts[n++] = t;
     }
   }
-  std::sort(cuts, cuts + n);
+  // At most eight cuts: an insertion sort (std::sort here trips GCC's bounds warning in optimised builds).
+  for (int i = 1; i < n; ++i)
+    for (int k = i; k > 0 && cuts[k - 1] > cuts[k]; --k) std::swap(cuts[k - 1], cuts[k]);
   const double r2 = static_cast<double>(seg.radius) * seg.radius;
   for (int k = 0; k + 1 < n; ++k) {
     const double t0 = cuts[k], t1 = cuts[k + 1], mid = 0.5 * (t0 + t1);

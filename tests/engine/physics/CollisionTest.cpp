@@ -228,3 +228,36 @@ TEST_F(PhysicsTest, DisabledBodyLeavesItsColliderStatic) {
 }
 
 }  // namespace engine::test
+
+namespace engine::test {
+
+// Contact events go only to behaviours that handle them: a pair where neither side listens is not even
+// recorded, and a listener added to a body already at rest on the ground hears it enter from the next step.
+class SteersOnly : public Behaviour {
+ public:
+  void Update() override {}
+};
+
+TEST_F(PhysicsTest, OnlyBehavioursWithAContactHandlerListenAndALateListenerHearsTheNextStep) {
+  Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, Kind::Static);
+  GameObject* crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1}, Kind::Dynamic);
+  crate->AddComponent<SteersOnly>();
+  Steps(10);
+  EXPECT_TRUE(crate->contactListeners().empty());
+  EXPECT_TRUE(journal.empty());
+
+  ContactProbe* ears = Listen(crate);
+  ASSERT_EQ(crate->contactListeners(), std::vector<Behaviour*>{ears});
+  Steps(1);
+  EXPECT_EQ(Lines("Crate.CollisionEnter(Ground)").size(), 1u);
+  Steps(1);
+  EXPECT_EQ(Lines("Crate.CollisionStay(Ground)").size(), 1u);
+
+  DestroyImmediate(ears);
+  EXPECT_TRUE(crate->contactListeners().empty());
+  journal.clear();
+  Steps(2);
+  EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace engine::test

@@ -113,6 +113,16 @@ TEST_F(FrontEnd, F5SwitchesBetweenFullScreenAndA1280By720Window) {
   EXPECT_FALSE(engine::Screen::fullScreen());
   EXPECT_EQ(engine::Screen::width(), 1280);
   EXPECT_EQ(engine::Screen::height(), 720);
+
+  // From the menu on, in the gameplay scene too, and once a press although the menu has one of its own.
+  engine::PlayerPrefs::SetInt("FIRSTTIMEOPENING", 0);
+  Open("MainMenu");
+  world.Key(engine::KeyCode::F5);
+  EXPECT_TRUE(engine::Screen::fullScreen());
+  engine::SceneManager::LoadScene(2);
+  ASSERT_TRUE(StepUntilScene("Gameplay"));
+  world.Key(engine::KeyCode::F5);
+  EXPECT_FALSE(engine::Screen::fullScreen());
 }
 
 }  // namespace
