@@ -53,18 +53,23 @@
 #include "game/frontend/Drag.h"
 #include "game/frontend/FullScreenOption.h"
 #include "game/frontend/LeftArrowEffect.h"
+#include "game/frontend/LevelMapRoute.h"
+#include "game/frontend/LevelSelectChoice.h"
 #include "game/frontend/LoadingScene.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/RateUsScript.h"
 #include "game/frontend/ScaleBtnEffect.h"
 #include "game/frontend/ScrollScript.h"
+#include "game/frontend/SelectionScene.h"
 #include "game/frontend/SetFPS.h"
 #include "game/frontend/SliderTextShow.h"
 #include "game/frontend/SliderTextShowText.h"
 #include "game/frontend/TutorialScript.h"
 #include "game/frontend/UI_SlideIn.h"
 #include "game/frontend/bgScrollling.h"
+#include "game/frontend/boatmove.h"
 #include "game/frontend/levelselection.h"
+#include "game/frontend/levelselection1.h"
 #include "game/frontend/misc_toogleshadows.h"
 #include "game/frontend/textfield.h"
 #include "game/gameplay/FillingBar.h"
@@ -387,6 +392,69 @@ void RegisterFrontend(engine::Registry& r) {
       .Method("Decline", &ConcentAndPolicy::Decline)
       .Method("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy)
       .Method("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay);
+  r.Behaviour<LevelSelectChoice>("LevelSelectChoice")
+      .Field("label", &LevelSelectChoice::label)
+      .Method("NextForm", &LevelSelectChoice::NextForm);
+  r.Behaviour<levelselection1>("levelselection1")
+      .Field("levels", &levelselection1::levels)
+      .Field("locked", &levelselection1::locked)
+      .Field("play", &levelselection1::play)
+      .Field("loading", &levelselection1::loading)
+      .Field("bg", &levelselection1::bg)
+      .Field("sele", &levelselection1::sele)
+      .Field("filling", &levelselection1::filling)
+      .Field("back", &levelselection1::back)
+      .Field("next", &levelselection1::next)
+      .Field("play1", &levelselection1::play1)
+      .Method("starting", &levelselection1::starting)
+      .Method("next1", &levelselection1::next1)
+      .Method("back1", &levelselection1::back1)
+      .Method("select", &levelselection1::select)
+      .Method("Play", &levelselection1::Play)
+      .Method("wait", &levelselection1::wait)
+      .Method("backlevl", &levelselection1::backlevl)
+      .Method("stop", &levelselection1::stop)
+      .Method("stop1", &levelselection1::stop1)
+      .Method("stop2", &levelselection1::stop2);
+  r.Behaviour<SelectionScene>("SelectionScene")
+      .Field("locked", &SelectionScene::locked)
+      .Field("loading", &SelectionScene::loading)
+      .Field("back", &SelectionScene::back)
+      .Field("next", &SelectionScene::next)
+      .Field("play", &SelectionScene::play)
+      .Field("backlev", &SelectionScene::backlev)
+      .Field("beyond", &SelectionScene::beyond)
+      .Method("nextB", &SelectionScene::nextB)
+      .Method("backb", &SelectionScene::backb)
+      .Method("finals", &SelectionScene::finals)
+      .Method("final", &SelectionScene::final)
+      .Method("LoadNextlevel", &SelectionScene::LoadNextlevel)
+      .Method("backlevel", &SelectionScene::backlevel)
+      .Method("finalss", &SelectionScene::finalss)
+      .Method("finalsss", &SelectionScene::finalsss);
+  r.Behaviour<boatmove>("boatmove")
+      .Field("boat", &boatmove::boat)
+      .Field("levels", &boatmove::levels)
+      .Field("locked", &boatmove::locked)
+      .Method("second", &boatmove::second)
+      .Method("third", &boatmove::third)
+      .Method("four", &boatmove::four)
+      .Method("five", &boatmove::five)
+      .Method("six", &boatmove::six)
+      .Method("eight", &boatmove::eight)
+      .Method("nine", &boatmove::nine)
+      .Method("ten", &boatmove::ten)
+      .Method("elaven", &boatmove::elaven)
+      .Method("thirteen", &boatmove::thirteen)
+      .Method("fiveteen", &boatmove::fiveteen);
+  r.Behaviour<LevelMapRoute>("LevelMapRoute")
+      .Field("boat", &LevelMapRoute::boat)
+      .Field("stops", &LevelMapRoute::stops)
+      .Field("firstLevel", &LevelMapRoute::firstLevel)
+      .Field("loading", &LevelMapRoute::loading)
+      .Method("Reached", &LevelMapRoute::Reached)
+      .Method("StartLevel", &LevelMapRoute::StartLevel)
+      .Method("backlevel", &LevelMapRoute::backlevel);
   r.Behaviour<levelselection>("levelselection")
       .Field("next", &levelselection::next)
       .Field("back", &levelselection::back)

@@ -15,6 +15,7 @@
 #include "game/audio/SoundsManager.h"
 #include "game/common/SceneSwitches.h"
 #include "game/common/WebAddress.h"
+#include "game/frontend/LevelSelectForm.h"
 #include "game/frontend/ScaleBtnEffect.h"
 #include "game/services/AnalyticsBridge.h"
 #include "game/services/MobAdsNetwork.h"
@@ -140,7 +141,7 @@ void MainMenu::buttonClick() {
 
 void MainMenu::PlayBtnUp() {
   if (check) {
-    engine::SceneManager::LoadScene(1);
+    LevelSelectForm::LoadChosen();
     buttonClick();
   }
   AnalyticsBridge::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::PlayButtonClicked);

@@ -14,6 +14,7 @@
 #include "engine/ui/SpriteButton.h"
 #include "game/audio/SoundsManager.h"
 #include "game/common/SceneSwitches.h"
+#include "game/frontend/LevelSelectForm.h"
 #include "game/frontend/TutorialScript.h"
 #include "game/gameplay/GameTables.h"
 #include "game/gameplay/TimeHandler.h"
@@ -468,7 +469,7 @@ void GameController::NextBtnActive() {
   engine::Time::timeScale = 1;
   buttonClick();
   g.i_CurrentLevel += 1;
-  engine::SceneManager::LoadScene(1);
+  LevelSelectForm::LoadChosen();
 }
 
 void GameController::MenuBtnUp() {
