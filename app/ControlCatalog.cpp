@@ -1,5 +1,6 @@
 #include "app/ControlCatalog.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -65,6 +66,13 @@ bool ControlCatalog::ReadFile(const std::filesystem::path& file, std::string& er
         components_.insert(type);
         if (IsPressable(type)) pressable_.insert(name);
         if (type == "Pedal") pedals_.insert(name);
+        if (type == "Slider") {
+          auto number = [&comp](const char* key, float fallback) {
+            auto it = comp.find(key);
+            return it != comp.end() && it->is_number() ? it->get<float>() : fallback;
+          };
+          sliderRanges_.emplace_back(number("minValue", 0.0f), number("maxValue", 1.0f));
+        }
       }
     if (auto ch = o.find("children"); ch != o.end()) pushAll(*ch);
   }
@@ -78,12 +86,19 @@ bool ControlCatalog::ReadFile(const std::filesystem::path& file, std::string& er
 bool ControlCatalog::Has(std::string_view control) const {
   if (control == "Gas" || control == "Brake" || control == "Left" || control == "Right")
     return pedals_.contains(control);
-  if (control == "LeverUp" || control == "LeverDown") return components_.contains("shipconrols");
+  if (control == "Lever" || control == "LeverUp" || control == "LeverDown")
+    return components_.contains("shipconrols");
   if (control == "Fire") return pressable_.contains("FireBtn");
   if (control == "Cannon") return components_.contains("controlshift");
   if (control == "Back") return true;
   if (control == "Pause") return components_.contains("GameController") && objects_.contains("PauseBtn");
   return pressable_.contains(control);
+}
+
+bool ControlCatalog::LeverRangeHas(float value) const {
+  for (const auto& [lo, hi] : sliderRanges_)
+    if (value >= std::min(lo, hi) && value <= std::max(lo, hi)) return true;
+  return false;
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -19,13 +20,16 @@ class ControlCatalog {
   static std::vector<std::filesystem::path> BuildListFiles(const std::filesystem::path& extra);
 
   bool Has(std::string_view control) const;
+  /// Whether the throttle lever can take `value`: it lies within the range of some slider of the scenes.
+  bool LeverRangeHas(float value) const;
 
  private:
   bool ReadFile(const std::filesystem::path& file, std::string& error, int depth);
-  std::set<std::string, std::less<>> pressable_;   // objects with a button or toggle
-  std::set<std::string, std::less<>> pedals_;      // objects with a pedal
-  std::set<std::string, std::less<>> components_;  // every component type some scene uses
-  std::set<std::string, std::less<>> objects_;     // every object name
+  std::set<std::string, std::less<>> pressable_;       // objects with a button or toggle
+  std::set<std::string, std::less<>> pedals_;          // objects with a pedal
+  std::set<std::string, std::less<>> components_;      // every component type some scene uses
+  std::set<std::string, std::less<>> objects_;         // every object name
+  std::vector<std::pair<float, float>> sliderRanges_;  // minValue, maxValue of every slider
 };
 
 }  // namespace app

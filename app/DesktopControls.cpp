@@ -100,22 +100,41 @@ void DesktopControls::OnInput() {
   const int64_t frame = engine::Time::frameCount;
   if (keysEnabled_) {
     for (const KeyBinding& k : kKeys) {
-      if (engine::Input::GetKeyDown(k.key)) due_.push_back({frame, std::string(k.control), true, 0});
-      if (engine::Input::GetKeyUp(k.key)) due_.push_back({frame, std::string(k.control), false, 0});
+      if (engine::Input::GetKeyDown(k.key)) due_.push_back({frame, std::string(k.control), true, 0, {}});
+      if (engine::Input::GetKeyUp(k.key)) due_.push_back({frame, std::string(k.control), false, 0, {}});
     }
-    if (engine::Input::GetKeyDown(KeyCode::P)) due_.push_back({frame, "Pause", true, 0});
-    if (engine::Input::GetKeyUp(KeyCode::P)) due_.push_back({frame, "Pause", false, 0});
+    if (engine::Input::GetKeyDown(KeyCode::P)) due_.push_back({frame, "Pause", true, 0, {}});
+    if (engine::Input::GetKeyUp(KeyCode::P)) due_.push_back({frame, "Pause", false, 0, {}});
   }
   // The back key is a real key for the game (it reads Escape itself), wherever it came from.
-  if (engine::Input::GetKeyDown(KeyCode::Escape) && recorder_) recorder_->Write({frame, "Back", true, 0});
-  if (engine::Input::GetKeyUp(KeyCode::Escape) && recorder_) recorder_->Write({frame, "Back", false, 0});
+  if (engine::Input::GetKeyDown(KeyCode::Escape) && recorder_) recorder_->Write({frame, "Back", true, 0, {}});
+  if (engine::Input::GetKeyUp(KeyCode::Escape) && recorder_) recorder_->Write({frame, "Back", false, 0, {}});
   if (recorder_) RecordPointer();
   if (script_) script_(frame, due_);
   for (const ControlAction& a : due_) Apply(a);
 }
 
+void DesktopControls::OnEndOfFrame() {
+  RememberLever();
+}
+
+void DesktopControls::RememberLever() {
+  if (!found_) FindControls();
+  engine::GameObject* lever = lever_.get();
+  auto* slider = lever ? lever->GetComponent<engine::Slider>() : nullptr;
+  leverValue_ = slider ? std::optional<float>(slider->value()) : std::nullopt;
+}
+
 void DesktopControls::RecordPointer() {
   const int64_t frame = engine::Time::frameCount;
+  // The pointer is routed just before this (step 1), so a drag of the lever has moved it this frame, ahead of
+  // the game's update: a replay puts it there at the same point of the same frame.
+  if (!engine::Input::pointerEvents().empty() && leverValue_) {
+    engine::GameObject* lever = lever_.get();
+    auto* slider = lever ? lever->GetComponent<engine::Slider>() : nullptr;
+    if (slider && slider->value() != *leverValue_)
+      recorder_->Write({frame, "Lever", true, 0, slider->value()});
+  }
   for (const engine::InputEvent& e : engine::Input::pointerEvents()) {
     if (e.pointerId != 0) continue;
     if (e.kind == engine::InputEvent::Kind::PointerDown) {
@@ -125,10 +144,10 @@ void DesktopControls::RecordPointer() {
       engine::GameObject* control =
           events && !onAdvert ? SceneQuery::ControlAt(events->Raycast(e.position).object) : nullptr;
       pointerControl_ = control ? control->name() : std::string();
-      if (!pointerControl_.empty()) recorder_->Write({frame, pointerControl_, true, 0});
+      if (!pointerControl_.empty()) recorder_->Write({frame, pointerControl_, true, 0, {}});
     } else if (e.kind == engine::InputEvent::Kind::PointerUp ||
                e.kind == engine::InputEvent::Kind::PointerCancel) {
-      if (!pointerControl_.empty()) recorder_->Write({frame, pointerControl_, false, 0});
+      if (!pointerControl_.empty()) recorder_->Write({frame, pointerControl_, false, 0, {}});
       pointerControl_.clear();
     }
   }
@@ -156,7 +175,7 @@ void DesktopControls::Apply(const ControlAction& action) {
   const std::string& c = action.control;
   // The back key was given to the game as a key; nothing more to do for it here.
   if (c == "Back") return;
-  if (recorder_) recorder_->Write({engine::Time::frameCount, c, action.press, 0});
+  if (recorder_) recorder_->Write({engine::Time::frameCount, c, action.press, 0, action.value});
 
   if (engine::Pedal* pedal = PedalNamed(c)) {
     // A pedal can only go down while it is on screen as a button; letting go always works. A pedal with no
@@ -168,11 +187,15 @@ void DesktopControls::Apply(const ControlAction& action) {
       pedal->pressed = true;
     return;
   }
-  if (c == "LeverUp" || c == "LeverDown") {
+  if (c == "Lever" || c == "LeverUp" || c == "LeverDown") {
     engine::GameObject* lever = lever_.get();
     auto* slider = lever ? lever->GetComponent<engine::Slider>() : nullptr;
-    if (action.press && slider && slider->IsInteractable() && SceneQuery::Shown(*lever))
+    if (!slider || !slider->IsInteractable() || !SceneQuery::Shown(*lever)) return;
+    if (c == "Lever") {
+      if (action.value) slider->SetValue(*action.value);
+    } else if (action.press) {
       slider->SetValue(NextNotch(slider->value(), c == "LeverUp"));
+    }
     return;
   }
   if (c == "Pause") {

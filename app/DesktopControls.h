@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/ControlAction.h"
@@ -30,8 +31,9 @@ class ReplayRecorder;
 /// Escape the back key), adds the presses a script has for this frame, and works each control: a key reaches
 /// its named control whenever that control is on screen, whatever is drawn over it; a button a script names
 /// is pressed as a finger on it would be, only when nothing covers it. Every press and release is handed to
-/// the recorder, and so are the mouse's presses and releases on named controls (buttons, toggles, pedals), so
-/// that a run played with the mouse can be replayed.
+/// the recorder, and so are the mouse's presses and releases on named controls (buttons, toggles, pedals) and
+/// every value its drags give the throttle lever ("Lever" set), so that a run played with the mouse can be
+/// replayed.
 class DesktopControls : public engine::Subsystem {
  public:
   /// Where this frame's scripted presses come from (a replay); may be empty.
@@ -46,6 +48,7 @@ class DesktopControls : public engine::Subsystem {
   void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
   void OnInput() override;
+  void OnEndOfFrame() override;
 
   /// Works one control now (the frame it is recorded in is the current one).
   void Apply(const ControlAction& action);
@@ -61,6 +64,7 @@ class DesktopControls : public engine::Subsystem {
   engine::Pedal* PedalNamed(std::string_view name) const;
   void PressButton(engine::GameObject* obj, bool press, bool click);
   void RecordPointer();
+  void RememberLever();
 
   ScriptFn script_;
   bool keysEnabled_ = true;
@@ -68,7 +72,8 @@ class DesktopControls : public engine::Subsystem {
   int sceneLoadedId_ = 0;
   bool found_ = false;
   std::vector<ControlAction> due_;
-  std::string pointerControl_;  // the control the mouse went down on, until it comes up
+  std::string pointerControl_;       // the control the mouse went down on, until it comes up
+  std::optional<float> leverValue_;  // the lever at the end of the last frame, to tell the mouse's drags
 
   std::array<engine::Ref<engine::GameObject>, 4> pedals_;  // Gas, Brake, Left, Right
   engine::Ref<engine::GameObject> lever_;

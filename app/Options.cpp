@@ -38,8 +38,12 @@ std::string Usage() {
          "  --replay FILE     play a recorded input script (JSON lines or an array of\n"
          "                    {\"frame\": N, \"control\": NAME, \"action\": \"press\"|\"release\"}), with "
          "fixed\n"
-         "                    frame times; a bad file stops the run with status 2, naming the line\n"
-         "  --record FILE     write the controls pressed in this run to FILE, in the --replay format\n"
+         "                    frame times; {\"frame\": N, \"control\": \"Lever\", \"action\": \"set\", "
+         "\"value\": V}\n"
+         "                    puts the throttle lever at V (within its range, 0 to 1) as a drag does;\n"
+         "                    a bad file stops the run with status 2, naming the line\n"
+         "  --record FILE     write the controls pressed in this run, and the lever's mouse drags, to\n"
+         "                    FILE in the --replay format\n"
          "  --autoplay N      let the autopilot drive level N (1) to its goal with the player's controls;\n"
          "                    prints 'level N: won in S s' and exits 0, or why it failed and exits 1; with\n"
          "                    --replay the replay works the screens and the run lasts as long as it\n"
@@ -50,8 +54,9 @@ std::string Usage() {
          "keys: W/S or Up/Down move the throttle lever, A/D or Left/Right press the Left/Right pedals,\n"
          "Space fires, C switches between ship and cannon, P pauses and resumes, Escape is the back key;\n"
          "the mouse is the first finger on the on-screen controls.\n"
-         "replay controls: Gas Brake Left Right LeverUp LeverDown Fire Cannon Back Pause, or the name of\n"
-         "an object with a button (LevelCompleteDialogNextBtn, TimeOverDialogReplayBtn, ...)\n";
+         "replay controls: Gas Brake Left Right LeverUp LeverDown Fire Cannon Back Pause (Lever: set), or "
+         "the\n"
+         "name of an object with a button (LevelCompleteDialogNextBtn, TimeOverDialogReplayBtn, ...)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

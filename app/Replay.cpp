@@ -1,6 +1,8 @@
 #include "app/Replay.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonText.h"
@@ -51,21 +53,36 @@ std::vector<int> ElementLines(std::string_view text) {
 
 // One entry; empty string when it is good, else what is wrong with it.
 std::string ReadEntry(const nlohmann::json& j, ControlAction& a) {
-  if (!j.is_object()) return "expected {\"frame\": N, \"control\": NAME, \"action\": \"press\"|\"release\"}";
+  if (!j.is_object())
+    return "expected {\"frame\": N, \"control\": NAME, \"action\": \"press\"|\"release\"|\"set\"}";
   for (const auto& [key, value] : j.items())
-    if (key != "frame" && key != "control" && key != "action")
-      return "unknown key '" + key + "' (frame, control, action)";
+    if (key != "frame" && key != "control" && key != "action" && key != "value")
+      return "unknown key '" + key + "' (frame, control, action, value)";
   if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<int64_t>() < 1)
     return "\"frame\" must be a whole number of 1 or more (the first frame is 1)";
   if (!j.contains("control") || !j["control"].is_string() || j["control"].get<std::string>().empty())
     return "\"control\" must name a control";
-  if (!j.contains("action") || !j["action"].is_string()) return "\"action\" must be \"press\" or \"release\"";
+  if (!j.contains("action") || !j["action"].is_string())
+    return "\"action\" must be \"press\", \"release\" or \"set\"";
   const std::string action = j["action"].get<std::string>();
-  if (action != "press" && action != "release")
-    return "\"action\" must be \"press\" or \"release\", not '" + action + "'";
+  if (action != "press" && action != "release" && action != "set")
+    return "\"action\" must be \"press\", \"release\" or \"set\", not '" + action + "'";
   a.frame = j["frame"].get<int64_t>();
   a.control = j["control"].get<std::string>();
-  a.press = action == "press";
+  a.press = action != "release";
+  const bool lever = a.control == "Lever";
+  if (action != "set") {
+    if (lever) return "the control 'Lever' is only \"set\" to a value";
+    if (j.contains("value")) return "\"value\" belongs to a \"set\" action only";
+    return {};
+  }
+  if (!lever) return "only the control 'Lever' can be \"set\", not '" + a.control + "'";
+  if (!j.contains("value") || !j["value"].is_number())
+    return "\"set\" needs a \"value\": a number within the lever's range";
+  const double v = j["value"].get<double>();
+  if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<float>::max())
+    return "\"value\" must be a finite number within the lever's range";
+  a.value = static_cast<float>(v);
   return {};
 }
 
@@ -132,6 +149,11 @@ std::optional<Replay> Replay::Parse(std::string_view text, const std::string& fi
 
 bool Replay::CheckAgainst(const ControlCatalog& catalog, std::string& error) const {
   for (const ControlAction& a : actions_) {
+    if (catalog.Has(a.control) && a.value && !catalog.LeverRangeHas(*a.value)) {
+      error = "replay '" + file_ + "': line " + std::to_string(a.line) + ": \"value\" " +
+              nlohmann::json(*a.value).dump() + " is outside the lever's range";
+      return false;
+    }
     if (catalog.Has(a.control)) continue;
     error = "replay '" + file_ + "': line " + std::to_string(a.line) + ": no scene has a control '" +
             a.control + "' (" +
@@ -154,8 +176,13 @@ bool ReplayRecorder::Open(const std::filesystem::path& file, std::string& error)
 
 void ReplayRecorder::Write(const ControlAction& action) {
   if (!out_.is_open()) return;
-  const nlohmann::json j = {
-      {"frame", action.frame}, {"control", action.control}, {"action", action.press ? "press" : "release"}};
+  nlohmann::json j = {{"frame", action.frame}, {"control", action.control}};
+  if (action.value) {
+    j["action"] = "set";
+    j["value"] = *action.value;
+  } else {
+    j["action"] = action.press ? "press" : "release";
+  }
   out_ << j.dump() << '\n';
   out_.flush();
 }

@@ -96,7 +96,7 @@ bool SceneQuery::HasControl(std::string_view control) {
     const engine::GameObject* pedal = FindIncludingInactive(control);
     return pedal && pedal->GetComponent<engine::Pedal>();
   }
-  if (control == "LeverUp" || control == "LeverDown") return ThrottleLever() != nullptr;
+  if (control == "Lever" || control == "LeverUp" || control == "LeverDown") return ThrottleLever() != nullptr;
   if (control == "Fire") {
     const engine::GameObject* fire = FindIncludingInactive("FireBtn");
     return fire && HasButton(*fire);

@@ -41,8 +41,7 @@ TEST(Replay, BadEntriesAreRefusedNamingTheirLine) {
       {"{\"frame\": 0, \"control\": \"Gas\", \"action\": \"press\"}\n",
        "line 1: \"frame\" must be a whole number"},
       {"{\"frame\": 4, \"control\": \"Gas\", \"action\": \"hold\"}\n",
-       "line 1: \"action\" must be \"press\" or "
-       "\"release\", not 'hold'"},
+       "line 1: \"action\" must be \"press\", \"release\" or \"set\", not 'hold'"},
       {"{\"frame\": 4, \"control\": \"Gas\", \"action\": \"press\", \"when\": 3}\n",
        "line 1: unknown key 'when'"},
       {"{\"frame\": 4, \"control\": \"Gas\",\n", "line 1: not JSON"},
@@ -206,8 +205,8 @@ TEST_F(PlayerOnLevel1, TheTimeOverDialogsReplayButtonStartsTheLevelAgain) {
   ASSERT_TRUE(game::GameManager::Instance().timeover);
   EXPECT_EQ(DialogX("TimeOverDialog"), 0);
   // Pressed as a replay names it: the button object, worked where it is on screen.
-  controls->Apply({engine::Time::frameCount, "TimeOverDialogReplayBtn", true, 0});
-  controls->Apply({engine::Time::frameCount, "TimeOverDialogReplayBtn", false, 0});
+  controls->Apply({engine::Time::frameCount, "TimeOverDialogReplayBtn", true, 0, {}});
+  controls->Apply({engine::Time::frameCount, "TimeOverDialogReplayBtn", false, 0, {}});
   world.Step(2);
   EXPECT_FALSE(game::GameManager::Instance().timeover);
   EXPECT_EQ(DialogX("TimeOverDialog"), 15);
@@ -284,8 +283,8 @@ TEST_F(PlayerOnLevel1, TheLeverAloneWorksGasAndBrake) {
   world.Key(KeyCode::W);
   EXPECT_TRUE(PedalNamed("Gas").pressed);
   // Gas and brake are the lever's: no key, replay line or click works them against it.
-  controls->Apply({engine::Time::frameCount, "Gas", false, 0});
-  controls->Apply({engine::Time::frameCount, "Brake", true, 0});
+  controls->Apply({engine::Time::frameCount, "Gas", false, 0, {}});
+  controls->Apply({engine::Time::frameCount, "Brake", true, 0, {}});
   EXPECT_TRUE(PedalNamed("Gas").pressed);
   EXPECT_FALSE(PedalNamed("Brake").pressed);
   EXPECT_FALSE(app::SceneQuery::HasButton(*engine::GameObject::Find("Gas")));

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ControlCatalog.h"
+#include "app/DesktopControls.h"
+#include "app/Replay.h"
+#include "app/RunState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/KeyCode.h"
+#include "engine/platform/SourceTree.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Slider.h"
+#include "game/register.h"
+#include "game/state/GameManager.h"
+
+namespace {
+
+constexpr int kFrames = 420;
+
+float Lever() {
+  return engine::GameObject::Find("Lever")->GetComponent<engine::Slider>()->value();
+}
+
+// Level 1 from its first frame with the desktop controls installed; `play` works it, then the run goes on
+// to kFrames. The state hash at the end.
+uint64_t RunLevel1(const std::function<void(engine::TestWorld&, app::DesktopControls&)>& play) {
+  game::GameManager::Instance().i_CurrentLevel = 1;
+  game::GameManager::Instance().i_GameMode = 1;
+  engine::TestWorld world{game::Register};
+  auto* controls = world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
+  const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
+  EXPECT_FALSE(error) << *error;
+  play(world, *controls);
+  world.Step(kFrames - static_cast<int>(engine::Time::frameCount));
+  return app::RunState::Hash();
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
+}
+
+// The lever dragged with the mouse, up past half ahead and back a little, between key presses of the lever:
+// the recording replays to the very same run.
+TEST(Record, ALeverDraggedWithTheMouseReplaysToTheSameState) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "riverbound-lever-drag.jsonl";
+  app::ReplayRecorder recorder;
+  float dragged = 0;
+  const uint64_t original = RunLevel1([&](engine::TestWorld& world, app::DesktopControls& controls) {
+    std::string error;
+    ASSERT_TRUE(recorder.Open(file, error)) << error;
+    controls.SetRecorder(&recorder);
+    world.Step(2);
+    world.Key(engine::KeyCode::Return);  // the briefing's OK: nothing covers the lever after it
+    world.Step(120);
+    const engine::Vector2 at = world.ScreenPointOf("Lever");
+    world.PressAt(at.x, at.y);
+    for (int i = 1; i <= 6; ++i) world.MoveTo(at.x, at.y + 9.0f * static_cast<float>(i));
+    world.MoveTo(at.x, at.y + 31.0f);
+    world.ReleaseAt(at.x, at.y + 31.0f);
+    dragged = Lever();
+    world.Step(30);
+    world.Key(engine::KeyCode::W);
+    world.Step(20);
+    world.PressAt(at.x, at.y - 5.0f);
+    world.ReleaseAt(at.x, at.y - 5.0f);
+  });
+  EXPECT_NE(dragged, 0.35f) << "the drag moved the lever";
+  EXPECT_EQ(std::find(app::DesktopControls::kLeverNotches.begin(), app::DesktopControls::kLeverNotches.end(),
+                      dragged),
+            app::DesktopControls::kLeverNotches.end())
+      << "to a place between the notches";
+
+  const std::string text = ReadText(file);
+  EXPECT_NE(text.find("\"action\":\"set\",\"control\":\"Lever\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"control\":\"LeverUp\""), std::string::npos) << text;
+  std::string error;
+  auto replay = app::Replay::Load(file, error);
+  ASSERT_TRUE(replay) << error;
+  app::ControlCatalog catalog;
+  ASSERT_TRUE(catalog.Read({engine::SourceDir() / "content/scenes/Gameplay.scene.json"}, error)) << error;
+  ASSERT_TRUE(replay->CheckAgainst(catalog, error)) << error;
+
+  const uint64_t replayed = RunLevel1([&](engine::TestWorld&, app::DesktopControls& controls) {
+    controls.SetKeysEnabled(false);
+    controls.SetScript([&replay](int64_t frame, std::vector<app::ControlAction>& out) {
+      replay->TakeDue(frame, [&out](const app::ControlAction& a) { out.push_back(a); });
+    });
+  });
+  EXPECT_EQ(replayed, original);
+
+  // The same lines one frame late move the lever after the update they belong before: another run.
+  std::string late;
+  for (const app::ControlAction& a : replay->actions()) {
+    nlohmann::json j = {{"frame", a.frame + (a.value ? 1 : 0)}, {"control", a.control}};
+    j["action"] = a.value ? "set" : a.press ? "press" : "release";
+    if (a.value) j["value"] = *a.value;
+    late += j.dump() + "\n";
+  }
+  auto lateReplay = app::Replay::Parse(late, "late.jsonl", error);
+  ASSERT_TRUE(lateReplay) << error;
+  const uint64_t shifted = RunLevel1([&](engine::TestWorld&, app::DesktopControls& controls) {
+    controls.SetKeysEnabled(false);
+    controls.SetScript([&lateReplay](int64_t frame, std::vector<app::ControlAction>& out) {
+      lateReplay->TakeDue(frame, [&out](const app::ControlAction& a) { out.push_back(a); });
+    });
+  });
+  EXPECT_NE(shifted, original);
+}
+
+TEST(Replay, BadLeverSetsAreRefusedNamingTheirLine) {
+  struct Case {
+    const char* line;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {R"({"frame": 4, "control": "Lever", "action": "set"})", "needs a \"value\""},
+      {R"({"frame": 4, "control": "Lever", "action": "set", "value": "0.5"})", "needs a \"value\""},
+      {R"({"frame": 4, "control": "Lever", "action": "set", "value": null})", "needs a \"value\""},
+      {R"({"frame": 4, "control": "Lever", "action": "set", "value": 1e300})", "must be a finite number"},
+      {R"({"frame": 4, "control": "Lever", "action": "press"})", "'Lever' is only \"set\""},
+      {R"({"frame": 4, "control": "Gas", "action": "set", "value": 0.5})", "only the control 'Lever'"},
+      {R"({"frame": 4, "control": "Gas", "action": "press", "value": 0.5})", "belongs to a \"set\""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::string text =
+        std::string(R"({"frame": 1, "control": "Gas", "action": "press"})") + "\n" + c.line;
+    EXPECT_FALSE(app::Replay::Parse(text, "run.jsonl", error)) << c.line;
+    EXPECT_NE(error.find("replay 'run.jsonl': line 2: "), std::string::npos) << c.line << " -> " << error;
+    EXPECT_NE(error.find(c.fragment), std::string::npos) << c.line << " -> " << error;
+  }
+
+  // Within JSON but outside the lever's range (0 to 1): refused before the run, naming the line.
+  engine::TestWorld world{game::Register};
+  app::ControlCatalog catalog;
+  std::string error;
+  ASSERT_TRUE(catalog.Read({engine::SourceDir() / "content/scenes/Gameplay.scene.json"}, error)) << error;
+  for (const char* value : {"-0.01", "1.5", "7"}) {
+    const auto replay = app::Replay::Parse(R"({"frame": 1, "control": "Lever", "action": "set", "value": 0})"
+                                           "\n"
+                                           R"({"frame": 2, "control": "Lever", "action": "set", "value": 1})"
+                                           "\n"
+                                           R"({"frame": 3, "control": "Lever", "action": "set", "value": )" +
+                                               std::string(value) + "}\n",
+                                           "run.jsonl", error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_FALSE(replay->CheckAgainst(catalog, error)) << value;
+    EXPECT_NE(error.find("replay 'run.jsonl': line 3: \"value\""), std::string::npos) << error;
+    EXPECT_NE(error.find("outside the lever's range"), std::string::npos) << error;
+  }
+}
+
+}  // namespace
