@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Singletons.h"
 #include "engine/vehicles/ArcadeDrive.h"
+#include "engine/vehicles/ListMembership.h"
 #include "engine/vehicles/MiniMapMarker.h"
 
 namespace engine {
@@ -31,9 +32,7 @@ const std::vector<MiniMap*>& MiniMap::All() {
 void MiniMap::OnEnable() {
   static const bool resetRegistered = (Singletons::OnReset(&ForgetMaps), true);
   (void)resetRegistered;
-  if (live_.listIndex >= 0) return;
-  live_.listIndex = static_cast<int>(Maps().size());
-  Maps().push_back(this);
+  JoinList(Maps(), this, live_.listIndex);
 }
 
 void MiniMap::OnDisable() {
@@ -41,16 +40,7 @@ void MiniMap::OnDisable() {
 }
 
 void MiniMap::Leave() {
-  auto& list = Maps();
-  const auto i = static_cast<size_t>(live_.listIndex);
-  if (live_.listIndex < 0 || i >= list.size() || list[i] != this) {
-    live_.listIndex = -1;
-    return;
-  }
-  list[i] = list.back();
-  list[i]->live_.listIndex = live_.listIndex;
-  list.pop_back();
-  live_.listIndex = -1;
+  LeaveList(Maps(), this, live_.listIndex, [](MiniMap& m) -> int& { return m.live_.listIndex; });
 }
 
 void MiniMap::LateUpdate() {

@@ -1,6 +1,7 @@
 #include "engine/vehicles/MiniMapMarker.h"
 
 #include "engine/core/Singletons.h"
+#include "engine/vehicles/ListMembership.h"
 
 namespace engine {
 
@@ -28,9 +29,7 @@ MiniMapMarker::~MiniMapMarker() {
 void MiniMapMarker::OnEnable() {
   static const bool resetRegistered = (Singletons::OnReset(&ForgetMarkers), true);
   (void)resetRegistered;
-  if (live_.listIndex >= 0) return;
-  live_.listIndex = static_cast<int>(Markers().size());
-  Markers().push_back(this);
+  JoinList(Markers(), this, live_.listIndex);
 }
 
 void MiniMapMarker::OnDisable() {
@@ -38,17 +37,7 @@ void MiniMapMarker::OnDisable() {
 }
 
 void MiniMapMarker::Leave() {
-  auto& list = Markers();
-  const auto i = static_cast<size_t>(live_.listIndex);
-  if (live_.listIndex < 0 || i >= list.size() || list[i] != this) {
-    live_.listIndex = -1;
-    return;
-  }
-  // Swap-remove keeps leaving O(1); the order of the rest changes, which nothing relies on.
-  list[i] = list.back();
-  list[i]->live_.listIndex = live_.listIndex;
-  list.pop_back();
-  live_.listIndex = -1;
+  LeaveList(Markers(), this, live_.listIndex, [](MiniMapMarker& m) -> int& { return m.live_.listIndex; });
 }
 
 }  // namespace engine
