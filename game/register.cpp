@@ -80,6 +80,7 @@
 #include "game/gameplay/controlshide.h"
 #include "game/gameplay/controlshift.h"
 #include "game/missions/Bridg.h"
+#include "game/missions/CutSceneCue.h"
 #include "game/missions/GameWin.h"
 #include "game/missions/LevelComplete.h"
 #include "game/missions/MineBomb.h"
@@ -160,6 +161,7 @@
 #include "game/state/LockInApps.h"
 #include "game/state/prefs1.h"
 #include "game/vehicles/CYCLEMOVE.h"
+#include "game/vehicles/CameraMount.h"
 #include "game/vehicles/CapsuleManController1.h"
 #include "game/vehicles/Controller_bike_zee.h"
 #include "game/vehicles/CraftHandover.h"
@@ -347,6 +349,7 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
       .Method("hide", &accdient::hide)
       .Method("wait", &accdient::wait);
   r.Behaviour<characterCollider>("characterCollider");
+  r.Behaviour<CutSceneCue>("CutSceneCue");
 }
 
 void RegisterFrontend(engine::Registry& r) {
@@ -1006,6 +1009,7 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
       .Field("ship", &CraftHandover::ship)
       .Field("hidden", &CraftHandover::hidden)
       .Field("cameras", &CraftHandover::cameras);
+  r.Behaviour<CameraMount>("CameraMount").Field("cam", &CameraMount::cam);
 }
 
 }  // namespace
