@@ -49,8 +49,7 @@ class Level9Stages : public ::testing::Test {
     Vector3 at = point.transform().position();
     at.y += 0.4f;
     vehicle.transform().SetPosition(at);
-    vehicle.transform().SetRotation(
-        engine::Quaternion::Euler(0, point.transform().eulerAngles().y + 130, 0));
+    vehicle.transform().SetRotation(engine::Quaternion::Euler(0, point.transform().eulerAngles().y + 130, 0));
   }
 
   /// The tractor (the escort check's craft) put right beside the tanker for a while: the escort must not end
@@ -78,8 +77,8 @@ TEST_F(Level9Stages, GoBerthLiftLoadTowAndOnlyThenTheEscortEndsTheLevel) {
   ASSERT_TRUE(lifter && tractor && tanker);
   TractorBesideTheTanker();
 
-  // The ship reaches the berth: the screen fades, the crane's cut-scene plays and lets the flatbed go, and the
-  // lifter is handed to the player.
+  // The ship reaches the berth: the screen fades, the crane's cut-scene plays and lets the flatbed go, and
+  // the lifter is handed to the player.
   GameObject* berth = Named("9complete");
   ASSERT_NE(berth, nullptr);
   GameObject* ship = controller->position.get();
@@ -117,7 +116,8 @@ TEST_F(Level9Stages, GoBerthLiftLoadTowAndOnlyThenTheEscortEndsTheLevel) {
   ParkOn(*lifter, *loadingPoint);
   world.StepSeconds(6.5);
   EXPECT_EQ(g.count, 3);
-  EXPECT_EQ(GameObject::Find("ParkingPoint9"), nullptr) << "the bay goes, so the lifter left in it counts no more";
+  EXPECT_EQ(GameObject::Find("ParkingPoint9"), nullptr)
+      << "the bay goes, so the lifter left in it counts no more";
   EXPECT_EQ(GameObject::Find("Model_Trucks_Flatbed"), nullptr);
   EXPECT_NE(GameObject::Find("LoadedFlatbed"), nullptr);
   EXPECT_EQ(controller->position.get(), tractor);
