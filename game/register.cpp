@@ -150,6 +150,7 @@
 #include "game/motion/moveTOO.h"
 #include "game/motion/moveup.h"
 #include "game/motion/poistion.h"
+#include "game/motion/rotate.h"
 #include "game/motion/updown.h"
 #include "game/motion/walk.h"
 #include "game/services/AdsCallingScript.h"
@@ -812,6 +813,7 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
   r.Behaviour<Rotate>("Rotate").Field("rotationsPerSecond", &Rotate::rotationsPerSecond);
   r.Behaviour<Rotation>("Rotation");
   r.Behaviour<StopRotation>("StopRotation");
+  r.Behaviour<rotate>("rotate");
   r.Behaviour<lookat>("lookat").Field("target", &lookat::target).Field("speed", &lookat::speed);
   r.Behaviour<Look_AtRight>("Look_AtRight")
       .Field("mainTarget", &Look_AtRight::mainTarget)
