@@ -15,6 +15,7 @@
 #include "engine/vehicles/NavTarget.h"
 #include "game/ai/AIpts.h"
 #include "game/ai/BOARD.h"
+#include "game/ai/RaceResult.h"
 #include "game/ai/Ranking_list.h"
 #include "game/ai/SortMyWayZee.h"
 #include "game/ai/bikeAI1.h"
@@ -943,6 +944,11 @@ void RegisterRacing(engine::Registry& r) {
       .Field("once", &collider_to_create_finish_line::once)
       .Field("rank", &collider_to_create_finish_line::rank);
   r.Behaviour<Ranking_list>("Ranking_list").Method("SetData", &Ranking_list::SetData);
+  r.Behaviour<RaceResult>("RaceResult")
+      .Field("player", &RaceResult::player)
+      .Field("riders", &RaceResult::riders)
+      .Field("open", &RaceResult::open)
+      .Field("close", &RaceResult::close);
   r.Behaviour<BOARD>("BOARD").Field("RANKS_", &BOARD::RANKS_).Method("SetData", &BOARD::SetData);
 }
 

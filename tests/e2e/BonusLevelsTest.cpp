@@ -10,6 +10,8 @@
 #include "engine/platform/SourceTree.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/vehicles/CarController.h"
+#include "game/ai/RaceResult.h"
+#include "game/ai/Ranking_list.h"
 #include "game/register.h"
 #include "game/state/GameManager.h"
 #include "game/vehicles/jet_ski_stunt_1.h"
@@ -95,6 +97,56 @@ TEST_F(BonusLevels, TheJetSkiJumpsLevelThirteensRampAsAStunt) {
   const Vector3 up = jet->transform().up();
   EXPECT_GT(up.y, 0.9f);
   EXPECT_NEAR(jet->transform().position().y, 30.07f, 0.15f);
+}
+
+// What one run of level 14's race with the player's bike left on the grid comes to: the order the riders
+// cross the line in, how far each tipped at worst, and the race's result.
+struct RaceRun {
+  std::vector<std::string> order;
+  float worstTilt = 0;
+  bool decided = false, won = true, gameOver = false;
+};
+
+RaceRun RideTheRace(double seconds) {
+  engine::TestWorld world{game::Register};
+  game::GameManager::Instance().i_CurrentLevel = 14;
+  game::GameManager::Instance().i_GameMode = 1;
+  const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
+  EXPECT_FALSE(error) << *error;
+  RaceRun run;
+  if (error) return run;
+  std::vector<GameObject*> riders;
+  for (const char* name : {"Rider1", "Rider2", "Rider3", "Rider4"}) riders.push_back(GameObject::Find(name));
+  for (GameObject* r : riders) EXPECT_NE(r, nullptr);
+  if (std::find(riders.begin(), riders.end(), nullptr) != riders.end()) return run;
+  const auto* judge = GameObject::Find("RaceJudge")->GetComponent<game::RaceResult>();
+  for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+    world.Step(1);
+    for (GameObject* r : riders) {
+      const float tilt = std::acos(std::clamp(r->transform().up().y, -1.0f, 1.0f)) * 57.29578f;
+      run.worstTilt = std::max(run.worstTilt, tilt);
+    }
+  }
+  for (const auto& place : game::Ranking_list::NAMES_)
+    if (place) run.order.push_back(*place);
+  run.decided = judge->decided();
+  run.won = judge->won();
+  run.gameOver = game::GameManager::Instance().gameover;
+  return run;
+}
+
+// Left on the grid, the player watches the four riders, two of each kind, ride their lap without tipping
+// over and cross the line one by one, in the same order on every run; with all four home the race is lost
+// and the level ends in the game-over dialog.
+TEST(BonusRace, RidersCompleteTheirLapInTheSameOrderEveryRunAndThePlayerLeftBehindLoses) {
+  const RaceRun first = RideTheRace(80);
+  ASSERT_EQ(first.order.size(), 4u) << "not every rider finished the lap";
+  EXPECT_LT(first.worstTilt, 25) << "a rider tipped over";
+  EXPECT_TRUE(first.decided);
+  EXPECT_FALSE(first.won);
+  EXPECT_TRUE(first.gameOver);
+  const RaceRun second = RideTheRace(80);
+  EXPECT_EQ(second.order, first.order);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ class BonusLevel : public GlRenderTest {
 
 TEST_F(BonusLevel, RankingBoardAfterTheRace) {
   Start(14);
-  for (const char* rider : {"Rider3", "Rider1", "Rider4", "Rider2"}) game::Ranking_list::Enter(rider);
+  for (const char* rider : {"Rider3", "Rider1", "You", "Rider4", "Rider2"}) game::Ranking_list::Enter(rider);
   SendMessage(GameObject::Find("RankingBoard"), "SetData");
   LookFrom({1277, 37.5f, 112}, {1286, 37.5f, 112});
   ExpectLooksLikeReference(Render(2), "level14-board");
