@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -19,8 +20,10 @@ constexpr float kKmhPerMs = 3.6f;
 enum PedalSlot { kGas, kBrake, kLeft, kRight };
 constexpr std::array<const char*, 4> kPedalNames{"Gas", "Brake", "Left", "Right"};
 
+// The pedals are found whether they are on screen or not: a craft that starts while the controls are hidden
+// (behind the first play's tutorial) still drives once they are shown.
 Pedal* FindPedal(const char* name) {
-  GameObject* obj = GameObject::Find(name);
+  GameObject* obj = Engine::Current().FindIncludingInactive(name);
   return obj ? obj->GetComponent<Pedal>() : nullptr;
 }
 
