@@ -148,6 +148,41 @@ TEST_F(BonusLevels, TheSurvivorsDinghyFollowsTheJetSkiHomeAndOpensTheBay) {
   EXPECT_LT(Vector3::Distance(dinghy->transform().position(), home), 16);
 }
 
+// Every level with content shows the player a pointer on the craft, turned towards the level's goal.
+TEST(LevelPointers, EveryLevelWithContentPointsAtItsGoal) {
+  const struct {
+    int level;
+    const char* pointer;
+    const char* goal;
+  } cases[] = {{1, "1", "Collider1"},
+               {2, "1", "Collider2"},
+               {3, "1", "Level3"},
+               {4, "1", "Level4"},
+               {7, "1", "Level7"},
+               {10, "Arrow", "Collider17"},
+               {12, "12", "WinPoint"},
+               {13, "RingPointer", "Ring1"},
+               {14, "RacePointer", "FinishLine"},
+               {15, "RingPointer", "Incident15"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    engine::TestWorld world{game::Register};
+    game::GameManager::Instance().i_CurrentLevel = c.level;
+    game::GameManager::Instance().i_GameMode = 1;
+    const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
+    ASSERT_FALSE(error) << *error;
+    world.StepSeconds(2);
+    GameObject* pointer = GameObject::Find(c.pointer);
+    GameObject* goal = GameObject::Find(c.goal);
+    ASSERT_NE(pointer, nullptr) << c.pointer;
+    ASSERT_NE(goal, nullptr) << c.goal;
+    EXPECT_TRUE(pointer->activeInHierarchy());
+    const Vector3 to = (goal->transform().position() - pointer->transform().position()).normalized();
+    EXPECT_GT(Vector3::Dot(pointer->transform().forward(), to), 0.98f)
+        << c.pointer << " is not turned to " << c.goal;
+  }
+}
+
 // What one run of level 14's race with the player's bike left on the grid comes to: the order the riders
 // cross the line in, how far each tipped at worst, and the race's result.
 struct RaceRun {
