@@ -171,6 +171,7 @@ TEST(LevelPointers, EveryLevelWithContentPointsAtItsGoal) {
     engine::TestWorld world{game::Register};
     game::GameManager::Instance().i_CurrentLevel = c.level;
     game::GameManager::Instance().i_GameMode = 1;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
     world.StepSeconds(2);
