@@ -63,7 +63,7 @@ TEST_F(Pointers, HandlerTableNamesThePointerAndTheGoalByLevelAndStage) {
       {9, 4, "Arrow", "Collider16"},
       {9, -1, "Arrow", "Collider16"},
       {10, 2, "Arrow", "Collider17"},
-      {11, 1, "", ""},
+      {11, 1, "1", "Pier11"},
       {15, 1, "", ""},
       {0, 1, "", ""},
   };
