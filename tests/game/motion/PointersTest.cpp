@@ -212,8 +212,8 @@ TEST_F(Pointers, TheCraftShowsOnlyThePointerItsLevelUses) {
   const struct {
     int level;
     bool one, arrow;
-  } cases[] = {{1, true, false},  {8, true, false},   {9, false, true},
-               {10, false, true}, {11, false, false}, {13, false, false}};
+  } cases[] = {{1, true, false},  {8, true, false},  {9, false, true},
+               {10, false, true}, {11, true, false}, {13, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     state().i_CurrentLevel = c.level;
