@@ -35,7 +35,8 @@ float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
 
 }  // namespace
 
-Autopilot::Autopilot(int level, engine::ScriptedInput& keys) : level_(level), keys_(keys), cannon_(keys) {}
+Autopilot::Autopilot(int level, engine::ScriptedInput& keys)
+    : level_(level), keys_(keys), cannon_(keys), lift_(keys) {}
 
 void Autopilot::FindCourse() {
   course_.clear();
@@ -129,6 +130,7 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   if (!started_) {
     started_ = true;
     startTime_ = now;
+    stage_ = game::GameManager::Instance().count;
     FindCourse();
     cannonLevel_ = cannon_.FindTargets();
     // The briefing is read and closed, as a player would, before setting off.
@@ -150,6 +152,7 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   if (resultTime_ >= 0) {
     for (KeyCode k : kHeld) Hold(k, false);
     cannon_.ReleaseAll();
+    lift_.ReleaseAll();
     if (now - resultTime_ < kDialogSettle) return outcome_;
     if (controller->win && !g.timeover && !g.gameover && g.popcheck == 0)
       outcome_ = Outcome::Won;
@@ -162,6 +165,11 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     return outcome_;
   }
   if (cannonLevel_ && cannon_.Drive()) return outcome_;
+  if (lift_.Drive()) return outcome_;
+  if (g.count != stage_) {
+    stage_ = g.count;
+    FindCourse();
+  }
   engine::GameObject* craft = controller->position.get();
   // After a hand-over the second craft is the one driven.
   if (g.cars != 0)

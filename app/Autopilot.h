@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CannonAutopilot.h"
+#include "app/LiftPilot.h"
 #include "app/ParkPilot.h"
 #include "app/RamPilot.h"
 #include "engine/core/Ref.h"
@@ -63,6 +64,10 @@ class Autopilot {
   CannonAutopilot cannon_;
   bool cannonLevel_ = false;
   ParkPilot park_;
+  // The lifter's lower button, held while the crate is on the forks; the route is looked up again when the
+  // level moves on to its next stage.
+  LiftPilot lift_;
+  int stage_ = 1;
   std::array<bool, 4> held_{};  // W, A, D, S
   int steering_ = 0;            // -1 left, 0 straight, 1 right
 };

@@ -29,7 +29,7 @@ struct KeyBinding {
   KeyCode key;
   std::string_view control;
 };
-constexpr std::array<KeyBinding, 18> kKeys = {{
+constexpr std::array<KeyBinding, 20> kKeys = {{
     {KeyCode::Return, "MissionOkBtn"},
     {KeyCode::KeypadEnter, "MissionOkBtn"},
     {KeyCode::W, "LeverUp"},
@@ -49,6 +49,9 @@ constexpr std::array<KeyBinding, 18> kKeys = {{
     {KeyCode::L, "AimRight"},
     {KeyCode::Z, "ZoomIn"},
     {KeyCode::X, "ZoomOut"},
+    // The lifter's buttons, held: R raises the forks, F lowers them; letting go stops them.
+    {KeyCode::R, "LiftRaiseBtn"},
+    {KeyCode::F, "LiftLowerBtn"},
 }};
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(Props, TheLoadVolumeHandsTheCargoOverByTheForksState) {
   struct Case {
     const char* tag;
     bool up, down;
-    int handOvers;  // second stages begun (each lowers the craft by 20 in level 5)
+    int handOvers;  // cargo states handed over; the first begins the second stage, which lowers the craft 20
   };
   const Case cases[] = {
       {"Untagged", true, false, 3},  // a raised lift hands over every state still waiting, in one step
@@ -101,7 +101,8 @@ TEST_F(Props, TheLoadVolumeHandsTheCargoOverByTheForksState) {
     state().up = c.up;
     state().down = c.down;
     cargo->OnTriggerStay(Tagged("Crate", c.tag));
-    EXPECT_NEAR(ship->transform().localPosition().y, y - 20.0f * c.handOvers, 1e-3);
+    EXPECT_NEAR(ship->transform().localPosition().y, c.handOvers > 0 ? y - 20 : y, 1e-3)
+        << "the second stage begins once, however many states are handed over";
     EXPECT_EQ(state().count, c.handOvers > 0 ? 2 : 1);
     if (c.handOvers > 0) {
       EXPECT_FALSE(state().up || state().down) << "the lift buttons are cleared after a hand-over";
@@ -111,7 +112,7 @@ TEST_F(Props, TheLoadVolumeHandsTheCargoOverByTheForksState) {
   }
 }
 
-TEST_F(Props, TheLoadLatchesHoldForThePlay) {
+TEST_F(Props, TheLoadLatchesHoldForThePlayAndTheCraftDropsOnlyOnce) {
   Start(5);
   GameObject* ship = ById("ship");
   auto* cargo = world.Add<load>(ship);
@@ -121,10 +122,12 @@ TEST_F(Props, TheLoadLatchesHoldForThePlay) {
   const float y = ship->transform().localPosition().y;
   state().up = true;  // raised again over a cargo already taken: the other two states are still waiting
   cargo->OnTriggerStay(crate);
-  EXPECT_NEAR(ship->transform().localPosition().y, y - 40, 1e-3);
-  state().up = true;
+  EXPECT_TRUE(cargo->check1 && cargo->check2);
+  EXPECT_NEAR(ship->transform().localPosition().y, y, 1e-3) << "the second stage is already under way";
+  state().down = true;  // lowered again over the cargo still tagged for the first state
   cargo->OnTriggerStay(crate);
-  EXPECT_NEAR(ship->transform().localPosition().y, y - 40, 1e-3) << "every state has been handed over";
+  EXPECT_NEAR(ship->transform().localPosition().y, y, 1e-3) << "the craft never drops a second time";
+  EXPECT_EQ(state().count, 2);
 }
 
 TEST_F(Props, ThePushVolumeActsOnlyAlongOrAcrossTheRoad) {
