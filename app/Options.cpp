@@ -54,11 +54,12 @@ std::string Usage() {
          "keys: W/S or Up/Down move the throttle lever, A/D or Left/Right press the Left/Right pedals,\n"
          "Space fires, C switches between ship and cannon, R/F (held) raise and lower the lifter's forks,\n"
          "P pauses and resumes, Escape is the back key;\n"
+         "in a truck W/S or Up/Down hold its gas and brake pedals (TruckGas, TruckBrake) and A/D steer;\n"
          "the mouse is the first finger on the on-screen controls.\n"
-         "replay controls: Gas Brake Left Right LeverUp LeverDown Fire Cannon Back Pause (Lever: set), or "
-         "the\n"
-         "name of an object with a button (LiftRaiseBtn, LiftLowerBtn, LevelCompleteDialogNextBtn,\n"
-         "TimeOverDialogReplayBtn, ...)\n";
+         "replay controls: Gas Brake Left Right TruckGas TruckBrake LeverUp LeverDown Fire Cannon Back "
+         "Pause\n"
+         "(Lever: set), or the name of an object with a button (LiftRaiseBtn, LiftLowerBtn,\n"
+         "LevelCompleteDialogNextBtn, ...)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -165,6 +165,7 @@
 #include "game/vehicles/Controller_bike_zee.h"
 #include "game/vehicles/CraftHandover.h"
 #include "game/vehicles/SmoothShadowFollow.h"
+#include "game/vehicles/TruckDrive.h"
 #include "game/vehicles/TyreRotation.h"
 #include "game/vehicles/bicycle_p_control.h"
 #include "game/vehicles/cameractive.h"
@@ -1014,6 +1015,15 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
       .Field("ship", &CraftHandover::ship)
       .Field("hidden", &CraftHandover::hidden)
       .Field("cameras", &CraftHandover::cameras);
+  r.Behaviour<TruckDrive>("TruckDrive")
+      .Field("truck", &TruckDrive::truck)
+      .Field("hud", &TruckDrive::hud)
+      .Field("speedText", &TruckDrive::speedText)
+      .Field("map", &TruckDrive::map)
+      .Field("stowed", &TruckDrive::stowed)
+      .Field("switches", &TruckDrive::switches)
+      .Field("atStart", &TruckDrive::atStart)
+      .Method("TakeOver", &TruckDrive::TakeOver);
 }
 
 }  // namespace
