@@ -5,6 +5,7 @@
 
 #include "app/CannonAutopilot.h"
 #include "app/LiftPilot.h"
+#include "app/MilkRunPilot.h"
 #include "app/ParkPilot.h"
 #include "app/RamPilot.h"
 #include "app/TruckPilot.h"
@@ -72,7 +73,9 @@ class Autopilot {
   LiftPilot lift_;
   int stage_ = 1;
   TruckPilot truck_;
-  std::array<bool, 4> held_{};  // W, A, D, S
+  // The milk run's lifter and tractor, once the ship has berthed.
+  MilkRunPilot milk_;
+  std::array<bool, 6> held_{};  // W, A, D, S, R, H
   int steering_ = 0;            // -1 left, 0 straight, 1 right
 };
 
