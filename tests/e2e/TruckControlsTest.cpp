@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
@@ -32,6 +33,7 @@ class PlayerInTheTruck : public ::testing::Test {
     game::GameManager::Instance().i_CurrentLevel = 6;
     game::GameManager::Instance().i_GameMode = 1;
     world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
     world.Step(2);
