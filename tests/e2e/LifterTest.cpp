@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
@@ -24,6 +25,7 @@ class PlayerOnLevel5 : public ::testing::Test {
   void SetUp() override {
     state().i_CurrentLevel = 5;
     state().i_GameMode = 1;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
     const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
