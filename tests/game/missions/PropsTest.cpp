@@ -1,4 +1,7 @@
 #include "../gameplay/GameplayFixture.h"
+
+#include <vector>
+
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
@@ -77,6 +80,55 @@ TEST_F(Props, TheForksRiseWhileHeldStopOnReleaseAndCountAsLoweredHalfASecondAfte
   const float stopped = ForkHeight();
   EXPECT_LT(stopped, 0.2f);
   EXPECT_GT(stopped, 0.18f);
+}
+
+TEST_F(Props, TheForksStateFollowsTheHeldButtons) {
+  enum Button { Raise, Lower, LetGo };
+  struct Press {
+    Button button;
+    double seconds;  // held (or, after LetGo, waited) before the next step
+  };
+  struct Case {
+    const char* what;
+    float from;  // the forks' local height at the first press
+    std::vector<Press> presses;
+    float height;
+    bool up, down;
+  };
+  const Case cases[] = {
+      {"raise held 1 s from the bottom", 0.1f, {{Raise, 1}}, 0.15f, true, false},
+      {"raise held 1 s, then let go", 0.1f, {{Raise, 1}, {LetGo, 1}}, 0.15f, false, false},
+      {"raise held past the top of the stroke", 0.1f, {{Raise, 3}}, 0.2f, true, false},
+      {"lower held 0.4 s: not yet lowered", 0.2f, {{Lower, 0.4}}, 0.18f, false, false},
+      {"lower held the full stroke", 0.2f, {{Lower, 3}}, 0.1f, false, true},
+      {"lower tapped, let go: still lowered half a second on",
+       0.2f,
+       {{Lower, 0.2}, {LetGo, 0.4}},
+       0.19f,
+       false,
+       true},
+      {"lower at the bottom of the stroke", 0.1f, {{Lower, 1}}, 0.1f, false, true},
+      // Raised again inside the half second: the late mark lands on a rising lift, and both are set.
+      {"lower, then raise at once", 0.2f, {{Lower, 0.2}, {Raise, 0.5}}, 0.2f, true, true},
+      {"raise, then lower: the lower button wins", 0.1f, {{Raise, 1}, {Lower, 1.5}}, 0.1f, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rerun(5);
+    Forks()->transform().SetLocalPosition(Vector3(0, c.from, 0));
+    for (const Press& p : c.presses) {
+      if (p.button == Raise)
+        Lifter().up();
+      else if (p.button == Lower)
+        Lifter().down();
+      else
+        Lifter().up2();
+      world.StepSeconds(p.seconds + kDt, kDt);  // a tween starts on the frame after its press
+    }
+    EXPECT_NEAR(ForkHeight(), c.height, 0.002f);
+    EXPECT_EQ(state().up, c.up);
+    EXPECT_EQ(state().down, c.down);
+  }
 }
 
 TEST_F(Props, TheLoadVolumeHandsTheCargoOverByTheForksState) {
