@@ -246,6 +246,7 @@ TEST(LevelPointers, EveryLevelWithContentPointsAtItsGoal) {
                {2, "1", "Collider2"},
                {3, "1", "Level3"},
                {4, "1", "Level4"},
+               {5, "1", "Level5"},
                {6, "1", "Collider6"},
                {7, "1", "Level7"},
                {10, "Arrow", "Collider17"},
