@@ -168,13 +168,20 @@ TEST_F(BonusLevels, TheJettysWaterWheelTurns) {
   EXPECT_NEAR(Degrees(before, wheel->transform().localRotation()), 25, 2);  // 50 degrees a second
 }
 
-// On level 14 the windmill's sails wind round about the world's z axis, and the ranking board is solid.
-TEST_F(BonusLevels, TheWindmillTurnsAndTheRankingBoardStandsSolid) {
+// On level 14 the windmill's sails wind round about the world's z axis, the chequered banner's squares run
+// along the finish line, and the ranking board is solid.
+TEST_F(BonusLevels, TheWindmillTurnsTheBannerRunsAndTheRankingBoardStandsSolid) {
   Start(14);
   GameObject* sails = GameObject::Find("WindmillSails");
-  ASSERT_NE(sails, nullptr);
+  GameObject* banner = GameObject::Find("FinishBanner");
+  ASSERT_TRUE(sails && banner);
+  const auto squares = [&] {
+    return banner->GetComponent<engine::MeshRenderer>()->material()->mainTextureOffset().x;
+  };
   const float z0 = sails->transform().eulerAngles().z;
+  const float x0 = squares();
   world.StepSeconds(1);
+  EXPECT_NEAR(squares() - x0, -0.5f, 0.02f);  // half a tile a second
   const Vector3 e = sails->transform().eulerAngles();
   EXPECT_NEAR(std::remainder(e.z - z0, 360.0f), -20, 1);
   EXPECT_NEAR(std::remainder(e.x, 360.0f), 0, 1e-2f);
