@@ -13,6 +13,7 @@
 #include "engine/platform/SourceTree.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/vehicles/CarController.h"
 #include "game/ai/RaceResult.h"
@@ -193,7 +194,8 @@ TEST_F(BonusLevels, TheWindmillTurnsTheBannerRunsAndTheRankingBoardStandsSolid) 
 }
 
 // At level 15's wreck the beacon blinks red and white, three seconds each; the gulls circle it, one each way,
-// facing it; the barrels wobble; the distress flares burn out one by one, and their group goes with the last.
+// facing it; the barrels wobble; the survivor's jacket and the jetty's signals take their colours; the
+// distress flares burn out one by one, and their group goes with the last.
 TEST_F(BonusLevels, TheWrecksBeaconBlinksTheGullsCircleAndTheFlaresBurnOut) {
   Start(15);
   GameObject* wreck = GameObject::Find("Incident15");
@@ -216,12 +218,28 @@ TEST_F(BonusLevels, TheWrecksBeaconBlinksTheGullsCircleAndTheFlaresBurnOut) {
     ASSERT_NE(g, nullptr) << name;
     gulls.push_back({g, flat(g)});
   }
-  world.StepSeconds(1);
+  // The survivor wears one of the life jackets; the jetty's signal flag shows another signal every second.
+  const auto skin = [](const char* name) {
+    return GameObject::Find(name)->GetComponent<engine::SkinnedMeshRenderer>()->sharedMaterial()->color();
+  };
+  const std::vector<engine::Color> jackets = {
+      {0.95f, 0.45f, 0.1f, 1}, {0.9f, 0.9f, 0.2f, 1}, {0.85f, 0.15f, 0.12f, 1}};
+  EXPECT_NE(std::find(jackets.begin(), jackets.end(), skin("Survivor")), jackets.end());
+  std::vector<engine::Color> signals;
+  const auto look = [&](double seconds) {
+    for (int k = 0; k < static_cast<int>(seconds); ++k) {
+      world.StepSeconds(1);
+      if (std::find(signals.begin(), signals.end(), skin("SignalFlag")) == signals.end())
+        signals.push_back(skin("SignalFlag"));
+    }
+  };
+  look(1);
   EXPECT_EQ(colour(), engine::Color::red());
-  world.StepSeconds(3);
+  look(3);
   EXPECT_EQ(colour(), engine::Color::white());
-  world.StepSeconds(3);
+  look(3);
   EXPECT_EQ(colour(), engine::Color::red());
+  EXPECT_GE(signals.size(), 2u);
   float turn[2];
   for (size_t k = 0; k < gulls.size(); ++k) {
     const Vector3 now = flat(gulls[k].o);
