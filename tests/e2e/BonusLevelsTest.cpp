@@ -170,8 +170,8 @@ TEST_F(BonusLevels, TheJettysWaterWheelTurns) {
 }
 
 // On level 14 the windmill's sails wind round about the world's z axis, the chequered banner's squares run
-// along the finish line, and the ranking board is solid.
-TEST_F(BonusLevels, TheWindmillTurnsTheBannerRunsAndTheRankingBoardStandsSolid) {
+// along the finish line, the sunflowers face the sun and the ranking board is solid.
+TEST_F(BonusLevels, TheWindmillTurnsTheBannerRunsTheFlowersFaceTheSunAndTheBoardStandsSolid) {
   Start(14);
   GameObject* sails = GameObject::Find("WindmillSails");
   GameObject* banner = GameObject::Find("FinishBanner");
@@ -186,6 +186,15 @@ TEST_F(BonusLevels, TheWindmillTurnsTheBannerRunsAndTheRankingBoardStandsSolid) 
   const Vector3 e = sails->transform().eulerAngles();
   EXPECT_NEAR(std::remainder(e.z - z0, 360.0f), -20, 1);
   EXPECT_NEAR(std::remainder(e.x, 360.0f), 0, 1e-2f);
+  // The sunflowers by the windmill face the sun, round and convex heads alike.
+  GameObject* sun = GameObject::Find("2DLight");
+  ASSERT_NE(sun, nullptr);
+  for (const char* name : {"Sunflower1", "Sunflower2", "Sunflower6"}) {
+    GameObject* flower = GameObject::Find(name);
+    ASSERT_NE(flower, nullptr) << name;
+    const Vector3 to = (sun->transform().position() - flower->transform().position()).normalized();
+    EXPECT_GT(Vector3::Dot(flower->transform().Find("collider")->up(), to), 0.9999f) << name;
+  }
   for (const char* part : {"BoardPanel", "BoardLegLeft", "BoardLegRight"}) {
     GameObject* o = GameObject::Find(part);
     ASSERT_NE(o, nullptr) << part;
