@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/StartPhase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +81,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent, Scene*
   else
     scene->roots_.push_back(std::move(owned));
   IndexName(*obj);
-  obj->RefreshActivity(parent ? parent->gameObject().activeInHierarchy_ : true);
+  obj->RefreshActivity(parent ? parent->gameObject().ChildrenActive() : true);
   return obj;
 }
 
@@ -309,10 +310,19 @@ void Engine::OnBehaviourAttached(Behaviour& b) {
   pendingLists_.push_back(&b);
 }
 
+namespace detail {
+StartPhase& CurrentStartPhase() {
+  // One engine runs at a time (tests make them one after another), so one phase serves.
+  static StartPhase phase;
+  return phase;
+}
+}  // namespace detail
+
 void Engine::OnBehaviourEnabled(Behaviour& b) {
   if (b.started_ || b.startQueued_) return;
   b.startQueued_ = true;
-  startQueue_.push_back(Ref<Behaviour>(&b));
+  const detail::StartPhase& phase = detail::CurrentStartPhase();
+  (phase.join && phase.running ? *phase.running : startQueue_).push_back(Ref<Behaviour>(&b));
 }
 
 void Engine::OnBehaviourDetached(Behaviour& b) {
@@ -379,14 +389,18 @@ void Engine::RunList(ListKind kind, Hook hook) {
 void Engine::RunStarts() {
   std::vector<Ref<Behaviour>> queue;
   queue.swap(startQueue_);
-  for (auto& ref : queue) {
-    Behaviour* b = ref.get();
+  detail::StartPhase& phase = detail::CurrentStartPhase();
+  phase.running = &queue;
+  // By index: children woken by a Start join the queue.
+  for (size_t i = 0; i < queue.size(); ++i) {
+    Behaviour* b = queue[i].get();
     if (!b) continue;
     b->startQueued_ = false;
     if (b->started_ || b->destroying_ || !Runs(b)) continue;
     b->started_ = true;
     b->Start();
   }
+  phase.running = nullptr;
   // Keep the queue's storage for the next frame when nothing was added meanwhile.
   if (startQueue_.empty()) {
     queue.clear();

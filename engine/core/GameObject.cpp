@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/StartPhase.h"
 
 #include <algorithm>
 
@@ -34,10 +35,31 @@ void GameObject::SetLayer(int layer) {
 }
 
 void GameObject::SetActive(bool value) {
+  if (value && childrenAsleep_) {
+    if (activeSelf_) {
+      WakeChildren();
+      return;
+    }
+    childrenAsleep_ = false;
+    // Shown by a Start of the frame (a level chosen as the scene begins), it starts with them, as if it had
+    // been awake since the scene began.
+    detail::JoinStartPhase join;
+    activeSelf_ = true;
+    const GameObject* parent = parentObject();
+    RefreshActivity(parent ? parent->ChildrenActive() : true);
+    return;
+  }
   if (activeSelf_ == value) return;
   activeSelf_ = value;
   const GameObject* parent = parentObject();
-  RefreshActivity(parent ? parent->activeInHierarchy_ : true);
+  RefreshActivity(parent ? parent->ChildrenActive() : true);
+}
+
+void GameObject::WakeChildren() {
+  if (!childrenAsleep_) return;
+  childrenAsleep_ = false;
+  detail::JoinStartPhase join;
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActivity(activeInHierarchy_);
 }
 
 void GameObject::RefreshActivity(bool parentActive) {
@@ -74,7 +96,7 @@ void GameObject::RefreshActivity(bool parentActive) {
     }
     engine_->StopRoutinesOf(*this);
   }
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActivity(activeInHierarchy_);
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActivity(ChildrenActive());
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -36,6 +36,13 @@ class GameObject : public Object {
   /// Activates or deactivates the object: its behaviours and its children's get OnEnable / OnDisable, a first
   /// activation runs Awake, and a deactivation stops the routines of the behaviours under it.
   void SetActive(bool value);
+  /// Children that sleep: made, but inactive in the hierarchy (no hooks, no physics, not drawn, not found by
+  /// name) while this object is active, until it is next shown with SetActive(true) or WakeChildren. For a
+  /// scene's content that is hidden as soon as the scene starts (the levels of the gameplay scene), so it
+  /// never wakes only to be put back to sleep.
+  void HoldChildren() { childrenAsleep_ = true; }
+  void WakeChildren();
+  bool childrenAsleep() const { return childrenAsleep_; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -148,6 +155,7 @@ class GameObject : public Object {
   // Recomputes activeInHierarchy below this object after a change of activity or parent, running the hooks.
   void RefreshActivity(bool parentActive);
   void SetSceneRecursive(Scene* scene);
+  bool ChildrenActive() const { return activeInHierarchy_ && !childrenAsleep_; }
 
   Engine* engine_;
   std::string name_;
@@ -156,6 +164,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
+  bool childrenAsleep_ = false;
   Scene* scene_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -110,7 +110,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
     localScale_ = Div(worldScale, parentScale);
   }
-  owner_->RefreshActivity(parent_ ? parent_->owner_->activeInHierarchy_ : true);
+  owner_->RefreshActivity(parent_ ? parent_->owner_->ChildrenActive() : true);
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {

@@ -31,6 +31,7 @@ void SceneBuilder::CreateObjects(size_t from, size_t to) {
     GameObject* obj = engine_.CreateGameObject(name, parent, scene_);
     objects_.push_back(obj);
     obj->SetActive(root && holdRoots_ ? false : p.active);
+    if (p.lazy) obj->HoldChildren();
     if (p.tag) obj->SetTag(*p.tag);
     if (p.layer != 0) obj->SetLayer(p.layer);
     Transform& t = obj->transform();

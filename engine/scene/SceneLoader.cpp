@@ -27,14 +27,16 @@ constexpr float kChecked = 0.95f;
 
 const char* const kObjectKeys = "name, id, tag, layer, active, transform, components, children";
 
-Vector3 ReadVector(const nlohmann::json& j, uint32_t file, const std::string& pointer) {
-  if (!j.is_array() || j.size() != 3) Fail(file, pointer, "expected [x, y, z] (three numbers)");
+// `pointer` gives where the vector is, only asked for when something is wrong.
+template <typename Pointer>
+Vector3 ReadVector(const nlohmann::json& j, uint32_t file, const Pointer& pointer) {
+  if (!j.is_array() || j.size() != 3) Fail(file, pointer(), "expected [x, y, z] (three numbers)");
   float v[3];
   for (size_t i = 0; i < 3; ++i) {
-    if (!j[i].is_number()) Fail(file, pointer + "/" + std::to_string(i), "expected a number");
+    if (!j[i].is_number()) Fail(file, pointer() + "/" + std::to_string(i), "expected a number");
     const double d = j[i].get<double>();
     if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
-      Fail(file, pointer + "/" + std::to_string(i), "the number " + j[i].dump() + " is out of range");
+      Fail(file, pointer() + "/" + std::to_string(i), "the number " + j[i].dump() + " is out of range");
     v[i] = static_cast<float>(d);
   }
   return Vector3(v[0], v[1], v[2]);
@@ -125,7 +127,10 @@ bool SceneLoader::Step(size_t budget) {
           ids_.reserve(plan_.ids.size());
           for (const auto& [id, index] : plan_.ids)
             ids_.emplace(std::string(id), Ref<GameObject>(builder_->object(index)));
-          templates_ = std::make_shared<SceneTemplates>(files_, std::move(templatePlans_), contentDir_);
+          for (size_t i = 0; i < plan_.objects.size(); ++i)
+            if (plan_.objects[i].lazy) lazy_.emplace_back(builder_->object(i));
+          templates_ =
+              std::make_shared<SceneTemplates>(TemplateFiles(), std::move(templatePlans_), contentDir_);
           if (auto problem = templates_->Check(engine_, ids_)) throw *problem;
           progress_ = kChecked;
           stage_ = Stage::Done;
@@ -201,6 +206,7 @@ void SceneLoader::Plan() {
   includeStackFiles_.push_back(root);
   sceneName_ = source_.name;
   PlanFile(root, true);
+  PlanLazy();
   if (sceneName_.empty()) {
     if (!source_.defaultName.empty()) {
       sceneName_ = source_.defaultName;
@@ -238,9 +244,12 @@ void SceneLoader::PlanFile(uint32_t file, bool isScene) {
     } else if (key == "include") {
       if (!v.is_array()) Fail(file, "/include", "expected an array of file names");
       includes = &v;
+    } else if (key == "lazy") {
+      if (!v.is_array()) Fail(file, "/lazy", "expected an array of object ids");
+      lazyLists_.push_back(LazyEntry{file, &v});
     } else {
       Fail(file, PointerStep(key),
-           "unknown key '" + key + "' (" + (isScene ? "name, " : "") + "include, objects, templates)");
+           "unknown key '" + key + "' (" + (isScene ? "name, " : "") + "include, lazy, objects, templates)");
     }
   }
   if (objects)
@@ -346,7 +355,7 @@ void SceneLoader::PlanObject(ScenePlan& plan, const nlohmann::json& node, uint32
     } else if (key == "transform") {
       if (!v.is_object()) Fail(file, where(), "expected {\"position\": [x, y, z], ...}");
       for (auto t = v.begin(); t != v.end(); ++t) {
-        const std::string at = where() + PointerStep(t.key());
+        auto at = [&] { return where() + PointerStep(t.key()); };
         if (t.key() == "position")
           o.position = ReadVector(t.value(), file, at);
         else if (t.key() == "rotation")
@@ -354,7 +363,7 @@ void SceneLoader::PlanObject(ScenePlan& plan, const nlohmann::json& node, uint32
         else if (t.key() == "scale")
           o.scale = ReadVector(t.value(), file, at);
         else
-          Fail(file, at, "unknown key '" + t.key() + "' (position, rotation, scale)");
+          Fail(file, at(), "unknown key '" + t.key() + "' (position, rotation, scale)");
       }
     } else if (key == "components") {
       if (!v.is_array()) Fail(file, where(), "expected an array of components");
@@ -416,6 +425,42 @@ void SceneLoader::PlanComponents(ScenePlan& plan, uint32_t object, const nlohman
     }
     c.fieldCount = static_cast<uint32_t>(plan.fields.size()) - c.firstField;
     plan.components.push_back(c);
+  }
+}
+
+SceneFiles SceneLoader::TemplateFiles() const {
+  // The templates are built from their files' JSON as long as the scene runs; the other files are only named
+  // in messages, so their parsed text, by far the larger part, goes with the loader.
+  std::vector<bool> needed(files_.size(), false);
+  for (const auto& [name, file] : templateFiles_) needed[file] = true;
+  SceneFiles kept;
+  kept.reserve(files_.size());
+  for (size_t i = 0; i < files_.size(); ++i) {
+    if (needed[i]) {
+      kept.push_back(files_[i]);
+      continue;
+    }
+    auto named = std::make_shared<SceneFile>();
+    named->path = files_[i]->path;
+    named->display = files_[i]->display;
+    kept.push_back(std::move(named));
+  }
+  return kept;
+}
+
+void SceneLoader::PlanLazy() {
+  // Once every file is planned, so that a list may name objects of any file of the scene.
+  for (const LazyEntry& entry : lazyLists_) {
+    for (size_t i = 0; i < entry.list->size(); ++i) {
+      const std::string pointer = "/lazy/" + std::to_string(i);
+      const nlohmann::json& id = (*entry.list)[i];
+      if (!id.is_string())
+        Fail(entry.file, pointer, "expected an object id, got " + std::string(id.type_name()));
+      const auto it = plan_.ids.find(id.get_ref<const std::string&>());
+      if (it == plan_.ids.end())
+        Fail(entry.file, pointer, "no object with id '" + id.get_ref<const std::string&>() + "'");
+      plan_.objects[it->second].lazy = true;
+    }
   }
 }
 

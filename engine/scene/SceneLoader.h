@@ -74,6 +74,8 @@ class SceneLoader {
   std::unique_ptr<Scene> TakeScene();
   SceneIds TakeIds() { return std::move(ids_); }
   std::shared_ptr<SceneTemplates> TakeTemplates() { return std::move(templates_); }
+  /// The objects named in the scene's "lazy" lists, whose children were made asleep.
+  std::vector<Ref<GameObject>> TakeLazy() { return std::move(lazy_); }
 
  private:
   enum class Stage { Plan, Create, Read, Check, Done, Failed };
@@ -90,6 +92,8 @@ class SceneLoader {
   void PlanObject(ScenePlan& plan, const nlohmann::json& node, uint32_t file, int32_t parent, uint32_t slot,
                   size_t depth);
   void PlanComponents(ScenePlan& plan, uint32_t object, const nlohmann::json& list);
+  void PlanLazy();
+  SceneFiles TemplateFiles() const;
   const TypeEntry* TypeFor(std::string_view name);
   std::string DisplayPath(const std::filesystem::path& path) const;
 
@@ -111,6 +115,12 @@ class SceneLoader {
   std::unordered_map<std::string_view, uint32_t> templateFiles_;
   std::unordered_map<std::string_view, std::unique_ptr<TypeEntry>> types_;
   std::string sceneName_;
+  struct LazyEntry {
+    uint32_t file;
+    const nlohmann::json* list;
+  };
+  std::vector<LazyEntry> lazyLists_;
+  std::vector<Ref<GameObject>> lazy_;
 
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<SceneBuilder> builder_;

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Debug.h"
 #include "engine/scene/SceneTemplates.h"
 #include "engine/scene/SceneWriter.h"
@@ -150,6 +151,7 @@ std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(SceneSource source) {
 }
 
 void SceneManager::OnEndOfFrame() {
+  WakeLazyStillShown();
   if (!pending_) return;
   if (!pending_->op) {
     // Taken out first: the new scene's Awake may ask for the next load.
@@ -179,10 +181,21 @@ void SceneManager::Activate(SceneLoader& loader, AsyncOperation* op) {
   ids_ = loader.TakeIds();
   templates_ = loader.TakeTemplates();
   activeSource_ = loader.source();
+  lazy_ = loader.TakeLazy();
+  lazySince_ = Time::frameCount;
   engine_.RunScene(std::move(scene));
   Debug::Log("scene '{}' started", engine_.activeScene().name);
   if (op) op->Finish({});
   sceneLoaded.Invoke(engine_.activeScene());
+}
+
+void SceneManager::WakeLazyStillShown() {
+  // The scene's first frame has run: what it left shown wakes, what it hid sleeps until it is shown.
+  if (lazy_.empty() || Time::frameCount <= lazySince_) return;
+  const std::vector<Ref<GameObject>> lazy = std::move(lazy_);
+  lazy_.clear();
+  for (const Ref<GameObject>& obj : lazy)
+    if (GameObject* o = obj.get(); o && o->activeInHierarchy()) o->WakeChildren();
 }
 
 const BuildList* SceneManager::buildList() {

@@ -104,6 +104,9 @@ class SceneManager final : public Subsystem {
   };
   void Replace(std::unique_ptr<Pending> next);
   void Activate(SceneLoader& loader, AsyncOperation* op);
+  // Wakes the children of the running scene's lazy objects that are still shown once its first frame has
+  // run; those it hid wake when next shown.
+  void WakeLazyStillShown();
 
   Engine& engine_;
   std::filesystem::path contentDir_;
@@ -114,6 +117,8 @@ class SceneManager final : public Subsystem {
   std::optional<SceneSource> activeSource_;
   SceneIds ids_;
   std::shared_ptr<SceneTemplates> templates_;
+  std::vector<Ref<GameObject>> lazy_;  // the running scene's lazy objects, until its first frame has run
+  int64_t lazySince_ = 0;              // the frame before the scene's first
   size_t asyncBudget_ = 256;
 };
 

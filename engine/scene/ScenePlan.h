@@ -75,6 +75,7 @@ struct ObjectPlan {
   uint32_t file = 0;
   int layer = 0;
   bool active = true;
+  bool lazy = false;  ///< named in the scene's "lazy" list: its children are made asleep (HoldChildren)
   Vector3 position{};
   Quaternion rotation = Quaternion::identity();
   Vector3 scale = Vector3::one();

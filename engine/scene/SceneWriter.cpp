@@ -93,6 +93,7 @@ class Writer final : public FieldContext {
     return "@" + it->second;
   }
   std::filesystem::path AssetRoot() const override { return {}; }
+  std::string IdOf(const GameObject& obj) const { return ids_.at(&obj); }
 
   nlohmann::json Object(const GameObject& obj) {
     nlohmann::json out = nlohmann::json::object();
@@ -172,6 +173,8 @@ nlohmann::json SceneWriter::Write(const Scene& scene, const SceneIds* ids, const
           // Reported by the real pass.
         }
       });
+    // An object whose children still sleep is named in the "lazy" list, so it needs an id.
+    if (obj.childrenAsleep()) collector.referenced.insert(&obj);
   });
   // Fresh ids in hierarchy order, so that the same scene always gets the same ones.
   ForEachObject(scene, [&](const GameObject& obj) {
@@ -189,6 +192,11 @@ nlohmann::json SceneWriter::Write(const Scene& scene, const SceneIds* ids, const
   nlohmann::json objects = nlohmann::json::array();
   for (const auto& root : scene.roots()) objects.push_back(writer.Object(*root));
   out["objects"] = std::move(objects);
+  nlohmann::json lazy = nlohmann::json::array();
+  ForEachObject(scene, [&](const GameObject& obj) {
+    if (obj.childrenAsleep()) lazy.push_back(writer.IdOf(obj));
+  });
+  if (!lazy.empty()) out["lazy"] = std::move(lazy);
   if (templates && !templates->Names().empty()) {
     nlohmann::json list = nlohmann::json::object();
     for (const std::string& name : templates->Names()) list[name] = *templates->Source(name);

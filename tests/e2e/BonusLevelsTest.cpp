@@ -326,6 +326,7 @@ RaceRun RideTheRace(double seconds) {
   EXPECT_FALSE(error) << *error;
   RaceRun run;
   if (error) return run;
+  world.Step(1);  // the controller shows the level: its riders wake and are found by name
   std::vector<GameObject*> riders;
   for (const char* name : {"Rider1", "Rider2", "Rider3", "Rider4"}) riders.push_back(GameObject::Find(name));
   for (GameObject* r : riders) EXPECT_NE(r, nullptr);
