@@ -20,7 +20,7 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr std::array<KeyCode, 4> kHeld = {KeyCode::W, KeyCode::A, KeyCode::D, KeyCode::S};
+constexpr std::array<KeyCode, 5> kHeld = {KeyCode::W, KeyCode::A, KeyCode::D, KeyCode::S, KeyCode::H};
 // Degrees off the course that start a turn, and that end it: the gap keeps the pedal from chattering.
 constexpr float kTurnAt = 2.5f;
 constexpr float kStraightAt = 0.8f;
@@ -49,6 +49,7 @@ void Autopilot::FindCourse() {
   next_ = 0;
   ram_.Find(level_);
   park_.Find(level_);
+  tow_.Find(level_);
 }
 
 void Autopilot::Hold(KeyCode key, bool down) {
@@ -104,7 +105,21 @@ void Autopilot::Ram(engine::GameObject& craft, double now) {
 }
 
 void Autopilot::Park(engine::GameObject& craft) {
-  const ParkPilot::Command c = park_.Next(craft);
+  Drive(park_.Next(craft));
+}
+
+void Autopilot::Tow(engine::GameObject& truck) {
+  const TowPilot::Command c = tow_.Next(truck);
+  // The hook button is tapped: down one frame, up the next.
+  Hold(KeyCode::H, c.hook && !held_[4]);
+  if (!c.idle) {
+    Drive(c.drive);
+    return;
+  }
+  for (KeyCode k : {KeyCode::W, KeyCode::A, KeyCode::D, KeyCode::S}) Hold(k, false);
+}
+
+void Autopilot::Drive(const ParkPilot::Command& c) {
   Hold(KeyCode::D, c.steer > 0);
   Hold(KeyCode::A, c.steer < 0);
   // Gas is the lever's upper half, the brake its lower half; coasting is the middle notch.
@@ -173,7 +188,9 @@ Autopilot::Outcome Autopilot::AfterFrame() {
         (course_.empty() || !course_.back() ||
          FlatDistance(craft->transform().position(), course_.back()->transform().position()) < kPassed);
     if (routeRidden && !park_.active()) park_.Find(level_);  // a bay that opens on the way
-    if (ram_.active())
+    if (tow_.Engaged())
+      Tow(*craft);
+    else if (ram_.active())
       Ram(*craft, now);
     else if (park_.active() && park_.Engage(routeRidden))
       Park(*craft);

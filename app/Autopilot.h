@@ -6,6 +6,7 @@
 #include "app/CannonAutopilot.h"
 #include "app/ParkPilot.h"
 #include "app/RamPilot.h"
+#include "app/TowPilot.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
 
@@ -45,6 +46,8 @@ class Autopilot {
   void Steer(engine::GameObject& craft);
   void Ram(engine::GameObject& craft, double now);
   void Park(engine::GameObject& craft);
+  void Tow(engine::GameObject& truck);
+  void Drive(const ParkPilot::Command& c);
 
   int level_;
   engine::ScriptedInput& keys_;
@@ -63,7 +66,8 @@ class Autopilot {
   CannonAutopilot cannon_;
   bool cannonLevel_ = false;
   ParkPilot park_;
-  std::array<bool, 4> held_{};  // W, A, D, S
+  TowPilot tow_;
+  std::array<bool, 5> held_{};  // W, A, D, S, H
   int steering_ = 0;            // -1 left, 0 straight, 1 right
 };
 

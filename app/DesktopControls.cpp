@@ -29,7 +29,7 @@ struct KeyBinding {
   KeyCode key;
   std::string_view control;
 };
-constexpr std::array<KeyBinding, 18> kKeys = {{
+constexpr std::array<KeyBinding, 19> kKeys = {{
     {KeyCode::Return, "MissionOkBtn"},
     {KeyCode::KeypadEnter, "MissionOkBtn"},
     {KeyCode::W, "LeverUp"},
@@ -49,6 +49,8 @@ constexpr std::array<KeyBinding, 18> kKeys = {{
     {KeyCode::L, "AimRight"},
     {KeyCode::Z, "ZoomIn"},
     {KeyCode::X, "ZoomOut"},
+    // The truck's hook button, on screen while a truck is driven.
+    {KeyCode::H, "HookBtn"},
 }};
 
 }  // namespace

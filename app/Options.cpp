@@ -52,8 +52,9 @@ std::string Usage() {
          "                    appear there); riverbound.log in the data folder always gets every line\n"
          "\n"
          "keys: W/S or Up/Down move the throttle lever, A/D or Left/Right press the Left/Right pedals,\n"
-         "Space fires, C switches between ship and cannon, P pauses and resumes, Escape is the back key;\n"
-         "the mouse is the first finger on the on-screen controls.\n"
+         "Space fires, C switches between ship and cannon, H lowers a truck's tow hook (HookBtn),\n"
+         "P pauses and resumes, Escape is the back key; the mouse is the first finger on the on-screen\n"
+         "controls.\n"
          "replay controls: Gas Brake Left Right LeverUp LeverDown Fire Cannon Back Pause (Lever: set), or "
          "the\n"
          "name of an object with a button (LevelCompleteDialogNextBtn, TimeOverDialogReplayBtn, ...)\n";

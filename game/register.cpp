@@ -76,9 +76,11 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/MissionBriefing.h"
 #include "game/gameplay/MissionTextDisplay.h"
+#include "game/gameplay/ShowWithLevel.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/gameplay/controlshide.h"
 #include "game/gameplay/controlshift.h"
+#include "game/missions/ArrivalCutScene.h"
 #include "game/missions/Bridg.h"
 #include "game/missions/GameWin.h"
 #include "game/missions/LevelComplete.h"
@@ -164,6 +166,7 @@
 #include "game/vehicles/Controller_bike_zee.h"
 #include "game/vehicles/CraftHandover.h"
 #include "game/vehicles/SmoothShadowFollow.h"
+#include "game/vehicles/TowHitch.h"
 #include "game/vehicles/TyreRotation.h"
 #include "game/vehicles/bicycle_p_control.h"
 #include "game/vehicles/cameractive.h"
@@ -288,6 +291,9 @@ void RegisterGameplay(engine::Registry& r) {
   r.Behaviour<MissionTextDisplay>("MissionTextDisplay")
       .Field("playerCamera", &MissionTextDisplay::playerCamera)
       .Field("positionOffset", &MissionTextDisplay::positionOffset);
+  r.Behaviour<ShowWithLevel>("ShowWithLevel")
+      .Field("parts", &ShowWithLevel::parts)
+      .Field("hidden", &ShowWithLevel::hidden);
   r.Behaviour<MissionBriefing>("MissionBriefing").Field("texts", &MissionBriefing::texts);
   r.Behaviour<FillingBar>("FillingBar")
       .Field("fillspeed", &FillingBar::fillspeed)
@@ -1005,7 +1011,13 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
       .Field("craft", &CraftHandover::craft)
       .Field("ship", &CraftHandover::ship)
       .Field("hidden", &CraftHandover::hidden)
-      .Field("cameras", &CraftHandover::cameras);
+      .Field("cameras", &CraftHandover::cameras)
+      .Field("map", &CraftHandover::map)
+      .Field("controlSet", &CraftHandover::controlSet);
+  r.Behaviour<TowHitch>("TowHitch")
+      .Field("hitch", &TowHitch::hitch)
+      .Field("controls", &TowHitch::controls)
+      .Method("Lower", &TowHitch::Lower);
 }
 
 }  // namespace
@@ -1080,7 +1092,13 @@ void RegisterLifterVehiclesAndProps(engine::Registry& r) {
       .Field("cam", &jointed::cam)
       .Field("brake", &jointed::brake)
       .Field("brake1", &jointed::brake1)
-      .Method("wait", &jointed::wait);
+      .Method("wait", &jointed::wait)
+      .Method("unhook", &jointed::unhook);
+  r.Behaviour<ArrivalCutScene>("ArrivalCutScene")
+      .Field("craft", &ArrivalCutScene::craft)
+      .Field("lever", &ArrivalCutScene::lever)
+      .Field("camera", &ArrivalCutScene::camera)
+      .Field("view", &ArrivalCutScene::view);
   r.Behaviour<load>("load")
       .Field("loads", &load::loads)
       .Field("up1", &load::up1)
