@@ -49,6 +49,7 @@ void Autopilot::FindCourse() {
   next_ = 0;
   ram_.Find(level_);
   park_.Find(level_);
+  truck_.Find();
   tow_.Find(level_);
 }
 
@@ -105,21 +106,7 @@ void Autopilot::Ram(engine::GameObject& craft, double now) {
 }
 
 void Autopilot::Park(engine::GameObject& craft) {
-  Drive(park_.Next(craft));
-}
-
-void Autopilot::Tow(engine::GameObject& truck) {
-  const TowPilot::Command c = tow_.Next(truck);
-  // The hook button is tapped: down one frame, up the next.
-  Hold(KeyCode::H, c.hook && !held_[4]);
-  if (!c.idle) {
-    Drive(c.drive);
-    return;
-  }
-  for (KeyCode k : {KeyCode::W, KeyCode::A, KeyCode::D, KeyCode::S}) Hold(k, false);
-}
-
-void Autopilot::Drive(const ParkPilot::Command& c) {
+  const ParkPilot::Command c = park_.Next(craft);
   Hold(KeyCode::D, c.steer > 0);
   Hold(KeyCode::A, c.steer < 0);
   // Gas is the lever's upper half, the brake its lower half; coasting is the middle notch.
@@ -130,6 +117,24 @@ void Autopilot::Drive(const ParkPilot::Command& c) {
                                         : DesktopControls::kLeverNotches[2];
   Hold(KeyCode::W, lever && value < wanted - 1e-3f && !held_[0]);
   Hold(KeyCode::S, lever && value > wanted + 1e-3f && !held_[3]);
+}
+
+void Autopilot::Tow(engine::GameObject& truck) {
+  const TowPilot::Command c = tow_.Next(truck);
+  // The hook button is tapped: down one frame, up the next.
+  Hold(KeyCode::H, c.hook && !held_[4]);
+  if (!c.idle) {
+    Pedals(c.drive);
+    return;
+  }
+  for (KeyCode k : {KeyCode::W, KeyCode::A, KeyCode::D, KeyCode::S}) Hold(k, false);
+}
+
+void Autopilot::Pedals(const ParkPilot::Command& c) {
+  Hold(KeyCode::D, c.steer > 0);
+  Hold(KeyCode::A, c.steer < 0);
+  Hold(KeyCode::W, c.throttle > 0);
+  Hold(KeyCode::S, c.throttle < 0);
 }
 
 Autopilot::Outcome Autopilot::AfterFrame() {
@@ -182,7 +187,14 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   if (g.cars != 0)
     if (const auto* panels = controller->gameObject().GetComponent<game::controlshide>())
       craft = panels->boatship.get();
-  if (craft) {
+  if (craft && truck_.active()) {
+    // The truck's route runs to its bay; the bay itself opens only in the last stage.
+    if (truck_.ridden() && !park_.active()) park_.Find(level_);
+    if (truck_.ridden() && park_.active() && park_.Engage(true))
+      Pedals(park_.Next(*craft));
+    else
+      Pedals(truck_.Next(*craft));
+  } else if (craft) {
     const bool routeRidden =
         next_ + 1 >= course_.size() &&
         (course_.empty() || !course_.back() ||

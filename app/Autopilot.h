@@ -7,6 +7,7 @@
 #include "app/ParkPilot.h"
 #include "app/RamPilot.h"
 #include "app/TowPilot.h"
+#include "app/TruckPilot.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
 
@@ -46,8 +47,9 @@ class Autopilot {
   void Steer(engine::GameObject& craft);
   void Ram(engine::GameObject& craft, double now);
   void Park(engine::GameObject& craft);
+  /// A truck: its gas and brake pedals (W and S held) instead of the lever.
+  void Pedals(const ParkPilot::Command& c);
   void Tow(engine::GameObject& truck);
-  void Drive(const ParkPilot::Command& c);
 
   int level_;
   engine::ScriptedInput& keys_;
@@ -66,6 +68,7 @@ class Autopilot {
   CannonAutopilot cannon_;
   bool cannonLevel_ = false;
   ParkPilot park_;
+  TruckPilot truck_;
   TowPilot tow_;
   std::array<bool, 5> held_{};  // W, A, D, S, H
   int steering_ = 0;            // -1 left, 0 straight, 1 right

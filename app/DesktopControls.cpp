@@ -23,19 +23,26 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr std::array<const char*, 4> kPedalNames = {"Gas", "Brake", "Left", "Right"};
+constexpr std::array<const char*, 6> kPedalNames = {"Gas",   "Brake",    "Left",
+                                                    "Right", "TruckGas", "TruckBrake"};
 
 struct KeyBinding {
   KeyCode key;
   std::string_view control;
 };
-constexpr std::array<KeyBinding, 19> kKeys = {{
+constexpr std::array<KeyBinding, 23> kKeys = {{
     {KeyCode::Return, "MissionOkBtn"},
     {KeyCode::KeypadEnter, "MissionOkBtn"},
+    // W and S work the lever of a craft on the water and the pedals of a truck on land, whichever is on
+    // screen.
     {KeyCode::W, "LeverUp"},
     {KeyCode::UpArrow, "LeverUp"},
     {KeyCode::S, "LeverDown"},
     {KeyCode::DownArrow, "LeverDown"},
+    {KeyCode::W, "TruckGas"},
+    {KeyCode::UpArrow, "TruckGas"},
+    {KeyCode::S, "TruckBrake"},
+    {KeyCode::DownArrow, "TruckBrake"},
     {KeyCode::A, "Left"},
     {KeyCode::LeftArrow, "Left"},
     {KeyCode::D, "Right"},

@@ -52,12 +52,12 @@ std::string Usage() {
          "                    appear there); riverbound.log in the data folder always gets every line\n"
          "\n"
          "keys: W/S or Up/Down move the throttle lever, A/D or Left/Right press the Left/Right pedals,\n"
-         "Space fires, C switches between ship and cannon, H lowers a truck's tow hook (HookBtn),\n"
-         "P pauses and resumes, Escape is the back key; the mouse is the first finger on the on-screen\n"
-         "controls.\n"
-         "replay controls: Gas Brake Left Right LeverUp LeverDown Fire Cannon Back Pause (Lever: set), or "
-         "the\n"
-         "name of an object with a button (LevelCompleteDialogNextBtn, TimeOverDialogReplayBtn, ...)\n";
+         "Space fires, C switches between ship and cannon, P pauses and resumes, Escape is the back key;\n"
+         "in a truck W/S or Up/Down hold its gas and brake pedals (TruckGas, TruckBrake), A/D steer and\n"
+         "H lowers its tow hook (HookBtn); the mouse is the first finger on the on-screen controls.\n"
+         "replay controls: Gas Brake Left Right TruckGas TruckBrake LeverUp LeverDown Fire Cannon Back "
+         "Pause\n"
+         "(Lever: set), or the name of an object with a button (LevelCompleteDialogNextBtn, ...)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -167,6 +167,7 @@
 #include "game/vehicles/CraftHandover.h"
 #include "game/vehicles/SmoothShadowFollow.h"
 #include "game/vehicles/TowHitch.h"
+#include "game/vehicles/TruckDrive.h"
 #include "game/vehicles/TyreRotation.h"
 #include "game/vehicles/bicycle_p_control.h"
 #include "game/vehicles/cameractive.h"
@@ -1013,11 +1014,21 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
       .Field("hidden", &CraftHandover::hidden)
       .Field("cameras", &CraftHandover::cameras)
       .Field("map", &CraftHandover::map)
-      .Field("controlSet", &CraftHandover::controlSet);
+      .Field("controlSet", &CraftHandover::controlSet)
+      .Field("onHandOver", &CraftHandover::onHandOver);
   r.Behaviour<TowHitch>("TowHitch")
       .Field("hitch", &TowHitch::hitch)
       .Field("controls", &TowHitch::controls)
       .Method("Lower", &TowHitch::Lower);
+  r.Behaviour<TruckDrive>("TruckDrive")
+      .Field("truck", &TruckDrive::truck)
+      .Field("hud", &TruckDrive::hud)
+      .Field("speedText", &TruckDrive::speedText)
+      .Field("map", &TruckDrive::map)
+      .Field("stowed", &TruckDrive::stowed)
+      .Field("switches", &TruckDrive::switches)
+      .Field("atStart", &TruckDrive::atStart)
+      .Method("TakeOver", &TruckDrive::TakeOver);
 }
 
 }  // namespace

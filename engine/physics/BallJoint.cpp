@@ -12,9 +12,13 @@ BallJoint::~BallJoint() {
 }
 
 void BallJoint::Connect(Rigidbody& other, const Vector3& worldPoint) {
+  Connect(other, worldPoint, worldPoint);
+}
+
+void BallJoint::Connect(Rigidbody& other, const Vector3& ownPoint, const Vector3& otherPoint) {
   connectedBody = &other;
-  anchor = transform().InverseTransformPoint(worldPoint);
-  connectedAnchor = other.transform().InverseTransformPoint(worldPoint);
+  anchor = transform().InverseTransformPoint(ownPoint);
+  connectedAnchor = other.transform().InverseTransformPoint(otherPoint);
 }
 
 void BallJoint::Break() {

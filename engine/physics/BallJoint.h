@@ -31,6 +31,9 @@ class BallJoint : public Behaviour {
 
   /// Holds `other` at `worldPoint` as the two objects stand now (both anchors are taken from that point).
   void Connect(Rigidbody& other, const Vector3& worldPoint);
+  /// Holds `other` so that `ownPoint` and `otherPoint` (where they are now, in the world) come together: the
+  /// bodies are drawn to each other over the next steps.
+  void Connect(Rigidbody& other, const Vector3& ownPoint, const Vector3& otherPoint);
   /// Lets go of the connected body, from this moment on.
   void Break();
   /// The two bodies were held in the last fixed step.

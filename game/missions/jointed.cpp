@@ -47,7 +47,9 @@ void jointed::Couple(const engine::Collider& hitch) {
   }
   // The hook stays where it first caught while the hitch lingers in the volume.
   if (joint->connectedBody.get() == towing) return;
-  joint->Connect(*towing, hitch.transform().position());
+  // The hook at the end of the drawbar (the volume's middle) is drawn onto the hitch.
+  const Vector3 hook = coll ? coll->transform().position() : hitch.transform().position();
+  joint->Connect(*towing, hook, hitch.transform().position());
 }
 
 void jointed::Update() {

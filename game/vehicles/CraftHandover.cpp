@@ -33,6 +33,7 @@ void CraftHandover::HandOver() {
     controller->position = craft;
     if (controller->Reset) controller->Reset->transform().SetPosition(craft->transform().position());
   }
+  onHandOver.Invoke();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EventBinding.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -20,6 +21,7 @@ class CraftHandover : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> cameras;
   engine::Ref<engine::GameObject> map;
   int controlSet = 0;
+  engine::EventList onHandOver;
 
   void Start() override;
   /// Every frame until a mid-level hand-over has happened.
