@@ -15,6 +15,7 @@
 #include "engine/vehicles/NavTarget.h"
 #include "game/ai/AIpts.h"
 #include "game/ai/BOARD.h"
+#include "game/ai/RaceResult.h"
 #include "game/ai/Ranking_list.h"
 #include "game/ai/SortMyWayZee.h"
 #include "game/ai/bikeAI1.h"
@@ -82,6 +83,7 @@
 #include "game/gameplay/controlshift.h"
 #include "game/missions/ArrivalCutScene.h"
 #include "game/missions/Bridg.h"
+#include "game/missions/CutSceneCue.h"
 #include "game/missions/GameWin.h"
 #include "game/missions/LevelComplete.h"
 #include "game/missions/MineBomb.h"
@@ -152,6 +154,7 @@
 #include "game/motion/moveTOO.h"
 #include "game/motion/moveup.h"
 #include "game/motion/poistion.h"
+#include "game/motion/rotate.h"
 #include "game/motion/updown.h"
 #include "game/motion/walk.h"
 #include "game/services/AdsCallingScript.h"
@@ -162,6 +165,7 @@
 #include "game/state/LockInApps.h"
 #include "game/state/prefs1.h"
 #include "game/vehicles/CYCLEMOVE.h"
+#include "game/vehicles/CameraMount.h"
 #include "game/vehicles/CapsuleManController1.h"
 #include "game/vehicles/Controller_bike_zee.h"
 #include "game/vehicles/CraftHandover.h"
@@ -354,6 +358,7 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
       .Method("hide", &accdient::hide)
       .Method("wait", &accdient::wait);
   r.Behaviour<characterCollider>("characterCollider");
+  r.Behaviour<CutSceneCue>("CutSceneCue");
 }
 
 void RegisterFrontend(engine::Registry& r) {
@@ -819,6 +824,7 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
   r.Behaviour<Rotate>("Rotate").Field("rotationsPerSecond", &Rotate::rotationsPerSecond);
   r.Behaviour<Rotation>("Rotation");
   r.Behaviour<StopRotation>("StopRotation");
+  r.Behaviour<rotate>("rotate");
   r.Behaviour<lookat>("lookat").Field("target", &lookat::target).Field("speed", &lookat::speed);
   r.Behaviour<Look_AtRight>("Look_AtRight")
       .Field("mainTarget", &Look_AtRight::mainTarget)
@@ -948,6 +954,11 @@ void RegisterRacing(engine::Registry& r) {
       .Field("once", &collider_to_create_finish_line::once)
       .Field("rank", &collider_to_create_finish_line::rank);
   r.Behaviour<Ranking_list>("Ranking_list").Method("SetData", &Ranking_list::SetData);
+  r.Behaviour<RaceResult>("RaceResult")
+      .Field("player", &RaceResult::player)
+      .Field("riders", &RaceResult::riders)
+      .Field("open", &RaceResult::open)
+      .Field("close", &RaceResult::close);
   r.Behaviour<BOARD>("BOARD").Field("RANKS_", &BOARD::RANKS_).Method("SetData", &BOARD::SetData);
 }
 
@@ -1029,6 +1040,7 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
       .Field("switches", &TruckDrive::switches)
       .Field("atStart", &TruckDrive::atStart)
       .Method("TakeOver", &TruckDrive::TakeOver);
+  r.Behaviour<CameraMount>("CameraMount").Field("cam", &CameraMount::cam);
 }
 
 }  // namespace
@@ -1107,9 +1119,7 @@ void RegisterLifterVehiclesAndProps(engine::Registry& r) {
       .Method("unhook", &jointed::unhook);
   r.Behaviour<ArrivalCutScene>("ArrivalCutScene")
       .Field("craft", &ArrivalCutScene::craft)
-      .Field("lever", &ArrivalCutScene::lever)
-      .Field("camera", &ArrivalCutScene::camera)
-      .Field("view", &ArrivalCutScene::view);
+      .Field("lever", &ArrivalCutScene::lever);
   r.Behaviour<load>("load")
       .Field("loads", &load::loads)
       .Field("up1", &load::up1)

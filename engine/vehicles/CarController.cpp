@@ -139,6 +139,7 @@ void CarController::FixedUpdate() {
   } else {
     s.uprightStrength = uprightStrength;
     s.tiltDamping = tiltDamping;
+    s.heaveDamping = heaveDamping;
   }
   live_.drive.Step(*rb, s, in, Time::fixedDeltaTime);
 }

@@ -70,6 +70,7 @@ class CarController : public Behaviour {
   int groundLayers = Physics::kDefaultRaycastLayers;
   float uprightStrength = 8;  ///< Boats: pull back to level per radian of tilt, 1/s^2.
   float tiltDamping = 4;      ///< Boats: damping of roll and pitch, 1/s.
+  float heaveDamping = 0;     ///< Boats: damping of the rise and fall while afloat, 1/s.
 
   Ref<AudioSource> engineSound;  ///< Volume and pitch rise from the minimum to the maximum with speed.
   Ref<AudioSource> brakeSound;   ///< Louder the faster the craft is braked.

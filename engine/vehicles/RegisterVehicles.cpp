@@ -92,6 +92,7 @@ void RegisterCar(Registry& r) {
                    {"suspensionDamping", &CarController::suspensionDamping},
                    {"uprightStrength", &CarController::uprightStrength},
                    {"tiltDamping", &CarController::tiltDamping},
+                   {"heaveDamping", &CarController::heaveDamping},
                    {"maxBrakeSoundVolume", &CarController::maxBrakeSoundVolume},
                    {"maxCrashSoundVolume", &CarController::maxCrashSoundVolume},
                    {"maxEngineSoundVolume", &CarController::maxEngineSoundVolume},

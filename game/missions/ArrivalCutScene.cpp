@@ -26,8 +26,6 @@ void ArrivalCutScene::OnTriggerEnter(engine::Collider& other) {
   if (auto* slider = lever ? lever->GetComponent<engine::Slider>() : nullptr) slider->SetValue(kLeverNeutral);
   scene::SetCanvasEnabled("ZentCanvas", false);
   g.b_IsTimeEnable = false;
-  if (camera && view)
-    camera->transform().SetPositionAndRotation(view->transform().position(), view->transform().rotation());
   controller->ShowAnimation();
 }
 

@@ -10,14 +10,12 @@ namespace game {
 
 /// A landing where the player's craft ends its voyage: when `craft` enters the volume while the ship's
 /// controls are in use, the craft is tied up (frozen, the lever back to neutral, the driving controls and the
-/// countdown paused) and the level's cut-scene plays, seen from `view` through `camera`. The cut-scene's own
-/// ending hands the play on. Once per play.
+/// countdown paused) and the level's cut-scene plays. The cut-scene's own ending hands the play on. Once per
+/// play.
 class ArrivalCutScene : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> craft;
-  engine::Ref<engine::GameObject> lever;   ///< the throttle lever (a slider)
-  engine::Ref<engine::GameObject> camera;  ///< the cut-scene camera the level's cut-scene turns on
-  engine::Ref<engine::GameObject> view;    ///< where that camera stands and looks for this landing
+  engine::Ref<engine::GameObject> lever;  ///< the throttle lever (a slider)
 
   void OnTriggerEnter(engine::Collider& other) override;
   bool arrived() const { return arrived_; }
