@@ -30,6 +30,7 @@ class HandoverRun : public ::testing::Test {
   void SetUp() override {
     game::GameManager::Instance().i_CurrentLevel = 11;
     game::GameManager::Instance().i_GameMode = 1;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
     engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
