@@ -32,7 +32,6 @@ class HandoverRun : public ::testing::Test {
     game::GameManager::Instance().i_GameMode = 1;
     engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
-    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
     world.Step(2);
