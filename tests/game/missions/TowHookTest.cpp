@@ -112,6 +112,45 @@ TEST_F(TowHook, TheHookButtonCouplesTheTrailerWhichThenFollowsTheTruck) {
   EXPECT_TRUE(hook->hooked());
 }
 
+// Only a lowered hitch within the hook's reach couples the trailer; anything short of that leaves the truck
+// in its own control set, free to drive off alone.
+TEST_F(TowHook, TheHookCouplesOnlyALoweredHitchInItsReach) {
+  struct Case {
+    const char* what;
+    bool lower;
+    float ahead;  ///< metres the truck stands further up the yard than its hitch-over-the-hook place
+    bool coupled;
+  };
+  const Case cases[] = {
+      {"the hitch lowered over the hook", true, 0, true},
+      {"the hitch lowered a little short of the hook, still in its reach", true, 0.4f, true},
+      {"the hitch left up over the hook", false, 0, false},
+      {"the hitch lowered out of the hook's reach", true, 4, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    state().i = 2;
+    if (c.ahead > 0) {
+      truck->transform().SetPosition(truck->transform().position() + Vector3(0, 0, c.ahead));
+      world.Step(2, kDt);
+    }
+    if (c.lower) hitch->Lower();
+    world.StepSeconds(1, kDt);
+    EXPECT_EQ(hook->hooked(), c.coupled);
+    EXPECT_EQ(state().i, c.coupled ? 3 : 2);
+    EXPECT_EQ(static_cast<bool>(GameObject::Find("Collider82")), c.coupled)
+        << "the tow's goal comes with the hook";
+    world.StepSeconds(1.1, kDt);
+    const float gap = Gap();
+    Drive(3);
+    if (c.coupled)
+      EXPECT_NEAR(Gap(), gap, 0.3f) << "the trailer is towed";
+    else
+      EXPECT_GT(Gap(), gap + 8) << "the truck drives off alone";
+  }
+}
+
 // The coupling outlives neither the towing stage nor the trailer's being in play.
 TEST_F(TowHook, TheHookLetsGoWhenTheStageEnds) {
   struct Case {
