@@ -30,7 +30,7 @@ struct KeyBinding {
   KeyCode key;
   std::string_view control;
 };
-constexpr std::array<KeyBinding, 23> kKeys = {{
+constexpr std::array<KeyBinding, 25> kKeys = {{
     {KeyCode::Return, "MissionOkBtn"},
     {KeyCode::KeypadEnter, "MissionOkBtn"},
     // W and S work the lever of a craft on the water and the pedals of a truck on land, whichever is on
@@ -56,6 +56,9 @@ constexpr std::array<KeyBinding, 23> kKeys = {{
     {KeyCode::L, "AimRight"},
     {KeyCode::Z, "ZoomIn"},
     {KeyCode::X, "ZoomOut"},
+    // The lifter's buttons, held: R raises the forks, F lowers them; letting go stops them.
+    {KeyCode::R, "LiftRaiseBtn"},
+    {KeyCode::F, "LiftLowerBtn"},
     // The truck's hook button, on screen while a truck is driven.
     {KeyCode::H, "HookBtn"},
 }};
