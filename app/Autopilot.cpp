@@ -251,10 +251,11 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   }
   if (cannonLevel_ && cannon_.Drive()) return outcome_;
   if (lift_.Drive()) return outcome_;
-  // A craft on the water takes the route and goal of the stage it has reached; the truck keeps its own.
+  // A craft on the water takes the route and goal of the stage it has reached; the truck and the tow keep
+  // their own, whose bays are the stages.
   if (g.count != stage_) {
     stage_ = g.count;
-    if (!truck_.active()) FindCourse();
+    if (!truck_.active() && !tow_.active()) FindCourse();
   }
   engine::GameObject* craft = controller->position.get();
   // After a hand-over the second craft is the one driven.

@@ -23,7 +23,8 @@ bool TowPilot::Find(int level) {
         SceneQuery::FindIncludingInactive("ParkingPoint" + std::to_string(level) + std::to_string(k + 1));
     bays_[k] = bay && bay->GetComponent<game::checkDistance>() ? bay : nullptr;
   }
-  if (engine::GameObject* landing = engine::GameObject::Find("Landing"))
+  // The landing goes out of sight with the level's root once the truck has taken over.
+  if (engine::GameObject* landing = SceneQuery::FindIncludingInactive("Landing"))
     landing_ = landing->GetComponent<game::ArrivalCutScene>();
   if (!landing_) bays_[0] = nullptr;
   return active();
