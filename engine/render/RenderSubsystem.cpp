@@ -4,9 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GUI.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
@@ -48,10 +50,31 @@ RenderTexture* RenderSubsystem::AcquireTexture(int width, int height) {
   return pool_.back().get();
 }
 
+namespace {
+// The water's waves lift its surface up to a quarter metre off its mesh; every box is grown by that much so
+// that nothing that can show is left out. (Nothing draws shadows yet: a shadow pass would pick its casters by
+// the light's volume, since a caster out of view can throw its shadow into it.)
+constexpr float kDrawnReach = 0.25f;
+
+bool MayBeSeen(const Frustum& frustum, const Renderer& renderer) {
+  const std::shared_ptr<Mesh> mesh = renderer.drawnMesh();
+  if (!mesh) return true;
+  Bounds box = Frustum::WorldBox(renderer.transform(), mesh->bounds());
+  box.extents = box.extents + Vector3(kDrawnReach, kDrawnReach, kDrawnReach);
+  return frustum.MayContain(box);
+}
+}  // namespace
+
 void RenderSubsystem::BuildView(const Camera& camera, CameraView& view) {
+  view.worldToCamera = camera.worldToCameraMatrix();
+  view.projection = camera.projectionMatrix();
+  const Frustum frustum(view.projection * view.worldToCamera);
   renderers_.clear();
-  for (Renderer* r : RenderWorld::renderers().items())
-    if (r && camera.DrawsLayer(r->gameObject().layer())) renderers_.push_back(r);
+  for (Renderer* r : RenderWorld::renderers().items()) {
+    if (!r || !camera.DrawsLayer(r->gameObject().layer())) continue;
+    if (culling_ && !MayBeSeen(frustum, *r)) continue;
+    renderers_.push_back(r);
+  }
   lights_.clear();
   for (Light* l : RenderWorld::lights().items())
     if (l) lights_.push_back(l);
@@ -62,8 +85,6 @@ void RenderSubsystem::BuildView(const Camera& camera, CameraView& view) {
   for (TextMesh* t : RenderWorld::textMeshes().items())
     if (t && camera.DrawsLayer(t->gameObject().layer())) texts_.push_back(t);
   view.camera = &camera;
-  view.worldToCamera = camera.worldToCameraMatrix();
-  view.projection = camera.projectionMatrix();
   view.pixelRect = camera.pixelRect();
   view.cullingMask = camera.cullingMask;
   view.clearFlags = camera.clearFlags;
