@@ -84,6 +84,7 @@
 #include "game/missions/Bridg.h"
 #include "game/missions/CutSceneCue.h"
 #include "game/missions/GameWin.h"
+#include "game/missions/HandoverTrigger.h"
 #include "game/missions/LevelComplete.h"
 #include "game/missions/MineBomb.h"
 #include "game/missions/PlayerHealth.h"
@@ -122,6 +123,7 @@
 #include "game/motion/FinishMove.h"
 #include "game/motion/IntelliderCircle.h"
 #include "game/motion/IntelliderCovenx.h"
+#include "game/motion/LapPointer.h"
 #include "game/motion/LevelPointers.h"
 #include "game/motion/Look_AtRight.h"
 #include "game/motion/LoopRotate.h"
@@ -830,6 +832,9 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
       .Field("mainTarget", &Look_AtRight::mainTarget)
       .Field("speed", &Look_AtRight::speed);
   r.Behaviour<ArrowLookAt>("ArrowLookAt").Field("point", &ArrowLookAt::point);
+  r.Behaviour<LapPointer>("LapPointer")
+      .Field("points", &LapPointer::points)
+      .Field("reach", &LapPointer::reach);
   r.Behaviour<IntelliderCircle>("IntelliderCircle")
       .Field("LightTarget", &IntelliderCircle::LightTarget)
       .Field("mCollider", &IntelliderCircle::mCollider);
@@ -1024,6 +1029,10 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
       .Field("ship", &CraftHandover::ship)
       .Field("hidden", &CraftHandover::hidden)
       .Field("cameras", &CraftHandover::cameras);
+  r.Behaviour<HandoverTrigger>("HandoverTrigger")
+      .Field("player", &HandoverTrigger::player)
+      .Field("craft", &HandoverTrigger::craft)
+      .Field("dock", &HandoverTrigger::dock);
   r.Behaviour<TruckDrive>("TruckDrive")
       .Field("truck", &TruckDrive::truck)
       .Field("hud", &TruckDrive::hud)

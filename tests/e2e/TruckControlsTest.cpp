@@ -66,6 +66,14 @@ TEST_F(PlayerInTheTruck, TheLevelHandsTheDrivingToTheTruckWithItsOwnPedals) {
   EXPECT_EQ(Scale("c1"), 1);
   EXPECT_EQ(ById("map")->GetComponent<engine::MiniMap>()->target.get(), &Truck());
   EXPECT_EQ(SpeedShown(), "0 km/h");
+  // The truck's own pointer shows the way to the yard gate; the ship's is put away.
+  EXPECT_FALSE(Shown("goalPointers"));
+  GameObject* pointer = ById("l6TruckPointer");
+  ASSERT_TRUE(pointer->activeInHierarchy());
+  world.Step(1);
+  const engine::Vector3 to =
+      GameObject::Find("Collider6")->transform().position() - pointer->transform().position();
+  EXPECT_GT(engine::Vector3::Dot(pointer->transform().forward(), to.normalized()), 0.999f);
 }
 
 TEST_F(PlayerInTheTruck, WDrivesItAheadSBrakesItAndTheLeverStaysPut) {

@@ -5,6 +5,7 @@
 #include "engine/testing/TestWorld.h"
 #include "game/motion/ArrowFocus.h"
 #include "game/motion/ArrowHandler.h"
+#include "game/motion/LapPointer.h"
 #include "game/motion/LevelPointers.h"
 #include "game/motion/arrowmove.h"
 #include "game/motion/arrrows.h"
@@ -63,7 +64,7 @@ TEST_F(Pointers, HandlerTableNamesThePointerAndTheGoalByLevelAndStage) {
       {9, 4, "Arrow", "Collider16"},
       {9, -1, "Arrow", "Collider16"},
       {10, 2, "Arrow", "Collider17"},
-      {11, 1, "", ""},
+      {11, 1, "1", "Pier11"},
       {15, 1, "", ""},
       {0, 1, "", ""},
   };
@@ -198,6 +199,34 @@ TEST_F(Pointers, FocusTakesTheLevelsIncidentPointOrKeepsItsOwnTarget) {
   }
 }
 
+// The lap pointer leads from corner to corner in order: a later corner already near does not skip the one
+// before it, and after the last corner it stays on the finish.
+TEST_F(Pointers, LapPointerLeadsRoundTheCornersInOrderToTheFinish) {
+  GameObject* bike = Place("Bike", {0, 0, 0});
+  GameObject* pointer = world.Create("RacePointer", bike);
+  pointer->transform().SetLocalPosition({0, 3, 0});
+  GameObject* a = Place("CornerA", {0, 0, -100});
+  GameObject* b = Place("CornerB", {10, 0, 0});
+  GameObject* finish = Place("Finish", {50, 0, 50});
+  auto* lap = pointer->AddComponent<LapPointer>();
+  lap->points = {a, b, finish};
+  lap->reach = 12;
+  world.Step(2, kDt);
+  EXPECT_EQ(lap->current(), 0u);  // B is within reach already, but A comes first
+  EXPECT_TRUE(Faces(pointer, a));
+  bike->transform().SetPosition({0, 0, -90});  // 3 up on the pointer: still A's reach on the ground plane
+  world.Step(1, kDt);
+  EXPECT_EQ(lap->current(), 1u);
+  EXPECT_TRUE(Faces(pointer, b));
+  bike->transform().SetPosition({10, 0, 5});
+  world.Step(1, kDt);
+  EXPECT_TRUE(Faces(pointer, finish));
+  bike->transform().SetPosition({50, 0, 45});
+  world.Step(1, kDt);
+  EXPECT_EQ(lap->current(), 2u);
+  EXPECT_TRUE(Faces(pointer, finish));
+}
+
 TEST_F(Pointers, MarkerRisesAUnitASecondAndSnapsBack) {
   GameObject* marker = Place("Marker", {0, 0, 0});
   marker->AddComponent<arrowmove>();
@@ -212,8 +241,8 @@ TEST_F(Pointers, TheCraftShowsOnlyThePointerItsLevelUses) {
   const struct {
     int level;
     bool one, arrow, twelve;
-  } cases[] = {{1, true, false, false},  {8, true, false, false},   {9, false, true, false},
-               {10, false, true, false}, {11, false, false, false}, {12, false, false, true},
+  } cases[] = {{1, true, false, false},  {8, true, false, false},  {9, false, true, false},
+               {10, false, true, false}, {11, true, false, false}, {12, false, false, true},
                {13, false, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
