@@ -15,6 +15,7 @@
 #include "engine/drivers/gl/GlWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SourceTree.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -68,8 +69,10 @@ int LiveRenderers() {
   return n;
 }
 
+// state.range(0): culling on (1) or off (0).
 void HeadlessFrame(benchmark::State& state, int level, bool dense) {
   engine::TestWorld world(game::Register);
+  world.engine().GetSubsystem<engine::RenderSubsystem>()->SetCulling(state.range(0) != 0);
   if (!StartLevel(world, level, state)) return;
   if (dense) {
     AddDenseLevel(world);
@@ -77,24 +80,28 @@ void HeadlessFrame(benchmark::State& state, int level, bool dense) {
   }
   for (auto _ : state) world.Step(1, kFrame);
   state.counters["renderers"] = LiveRenderers();
+  state.counters["cameras"] = engine::Camera::allCamerasCount();
 }
 
 void BM_Level1FrameHeadless(benchmark::State& state) {
   HeadlessFrame(state, 1, false);
 }
-BENCHMARK(BM_Level1FrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level1FrameHeadless)->ArgName("culling")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_Level9FrameHeadless(benchmark::State& state) {
   HeadlessFrame(state, 9, false);
 }
-BENCHMARK(BM_Level9FrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level9FrameHeadless)->ArgName("culling")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_Level1FrameHeadlessDenseLevel(benchmark::State& state) {
   HeadlessFrame(state, 1, true);
 }
-BENCHMARK(BM_Level1FrameHeadlessDenseLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level1FrameHeadlessDenseLevel)
+    ->ArgName("culling")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
-// state.range(0): culling on (1) or off (0).
 void GlFrame(benchmark::State& state, int level, bool dense) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   engine::TestWorld world(game::Register);

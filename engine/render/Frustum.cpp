@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Transform.h"
-
 namespace engine {
 
 Frustum::Frustum(const Matrix4x4& m) {
@@ -30,20 +28,6 @@ bool Frustum::MayContain(const Bounds& box) const {
     if (centre + reach < 0) return false;
   }
   return true;
-}
-
-Bounds Frustum::WorldBox(const Transform& transform, const Bounds& local) {
-  Matrix4x4 m = Matrix4x4::TRS(transform.localPosition(), transform.localRotation(), transform.localScale());
-  for (const Transform* p = transform.parent(); p; p = p->parent())
-    m = Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
-  Bounds out;
-  out.center = m.MultiplyPoint3x4(local.center);
-  for (int r = 0; r < 3; ++r) {
-    const float reach = std::fabs(m.at(r, 0)) * local.extents.x + std::fabs(m.at(r, 1)) * local.extents.y +
-                        std::fabs(m.at(r, 2)) * local.extents.z;
-    (r == 0 ? out.extents.x : r == 1 ? out.extents.y : out.extents.z) = reach;
-  }
-  return out;
 }
 
 }  // namespace engine

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class Transform;
-
 /// The view volume of a camera as six planes, taken from its projection times its view matrix (perspective
 /// or orthographic). Tells whether a box in world space may be seen; a box outside it can be left undrawn.
 class Frustum {
@@ -17,9 +15,6 @@ class Frustum {
 
   /// False only when the box lies wholly outside one of the planes (a box near a corner may pass).
   bool MayContain(const Bounds& worldBox) const;
-
-  /// The world-space box around a local box carried by `transform` (and its parents).
-  static Bounds WorldBox(const Transform& transform, const Bounds& localBox);
 
  private:
   struct Plane {
