@@ -26,11 +26,8 @@ using engine::KeyCode;
 constexpr std::array<const char*, 6> kPedalNames = {"Gas",   "Brake",    "Left",
                                                     "Right", "TruckGas", "TruckBrake"};
 
-struct KeyBinding {
-  KeyCode key;
-  std::string_view control;
-};
-constexpr std::array<KeyBinding, 22> kKeys = {{
+using KeyBinding = DesktopControls::KeyBinding;
+constexpr std::array<KeyBinding, 24> kKeys = {{
     {KeyCode::Return, "MissionOkBtn"},
     {KeyCode::KeypadEnter, "MissionOkBtn"},
     // W and S work the lever of a craft on the water and the pedals of a truck on land, whichever is on
@@ -56,9 +53,16 @@ constexpr std::array<KeyBinding, 22> kKeys = {{
     {KeyCode::L, "AimRight"},
     {KeyCode::Z, "ZoomIn"},
     {KeyCode::X, "ZoomOut"},
+    // The lifter's buttons, held: R raises the forks, F lowers them; letting go stops them.
+    {KeyCode::R, "LiftRaiseBtn"},
+    {KeyCode::F, "LiftLowerBtn"},
 }};
 
 }  // namespace
+
+std::span<const DesktopControls::KeyBinding> DesktopControls::KeyBindings() {
+  return kKeys;
+}
 
 DesktopControls::DesktopControls() {
   if (auto* scenes = engine::SceneManager::Current())

@@ -52,12 +52,15 @@ std::string Usage() {
          "                    appear there); riverbound.log in the data folder always gets every line\n"
          "\n"
          "keys: W/S or Up/Down move the throttle lever, A/D or Left/Right press the Left/Right pedals,\n"
-         "Space fires, C switches between ship and cannon, P pauses and resumes, Escape is the back key;\n"
+         "Space fires, C switches between ship and cannon, J/L and I/K (held) turn and tilt the cannon,\n"
+         "Z/X zoom its sight, R/F (held) raise and lower the lifter's forks, P pauses and resumes,\n"
+         "Return or Enter closes the briefing, Escape is the back key;\n"
          "in a truck W/S or Up/Down hold its gas and brake pedals (TruckGas, TruckBrake) and A/D steer;\n"
          "the mouse is the first finger on the on-screen controls.\n"
          "replay controls: Gas Brake Left Right TruckGas TruckBrake LeverUp LeverDown Fire Cannon Back "
          "Pause\n"
-         "(Lever: set), or the name of an object with a button (LevelCompleteDialogNextBtn, ...)\n";
+         "(Lever: set), or the name of an object with a button (LiftRaiseBtn, LiftLowerBtn,\n"
+         "LevelCompleteDialogNextBtn, ...)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

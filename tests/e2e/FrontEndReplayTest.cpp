@@ -46,7 +46,9 @@ TEST(Replay, ControlsAreCheckedAgainstEveryScene) {
                            "LevelCompleteDialogNextBtn",
                            "Gas",
                            "LeverUp",
-                           "Pause"})
+                           "Pause",
+                           "LiftRaiseBtn",
+                           "LiftLowerBtn"})
     EXPECT_TRUE(catalog.Has(name)) << name;
   for (const char* name : {"Horn", "LevelBtn16", "Title", "Quitpanel"})
     EXPECT_FALSE(catalog.Has(name)) << name;
@@ -75,6 +77,7 @@ TEST(Record, MousePressesOnNamedControlsAreRecordedAndReplayTheSameWay) {
     ASSERT_FALSE(world.LoadSceneFile(engine::SourceDir() / "content/scenes/MainMenu.scene.json"));
     world.StepSeconds(3.5);
     world.Tap("BtnSetting");
+    world.StepSeconds(0.5);  // the panel slides down into place
     world.Tap("MusicToggle");
     world.Tap("SettingsPanelBack");  // on the panel, not on a control: nothing to record
     world.Tap("SettingBackBtn");
