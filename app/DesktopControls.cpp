@@ -27,7 +27,7 @@ constexpr std::array<const char*, 6> kPedalNames = {"Gas",   "Brake",    "Left",
                                                     "Right", "TruckGas", "TruckBrake"};
 
 using KeyBinding = DesktopControls::KeyBinding;
-constexpr std::array<KeyBinding, 24> kKeys = {{
+constexpr std::array<KeyBinding, 25> kKeys = {{
     {KeyCode::Return, "MissionOkBtn"},
     {KeyCode::KeypadEnter, "MissionOkBtn"},
     // W and S work the lever of a craft on the water and the pedals of a truck on land, whichever is on
@@ -56,6 +56,8 @@ constexpr std::array<KeyBinding, 24> kKeys = {{
     // The lifter's buttons, held: R raises the forks, F lowers them; letting go stops them.
     {KeyCode::R, "LiftRaiseBtn"},
     {KeyCode::F, "LiftLowerBtn"},
+    // The truck's hook button, on screen while a truck is driven.
+    {KeyCode::H, "HookBtn"},
 }};
 
 }  // namespace
