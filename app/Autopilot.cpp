@@ -227,7 +227,12 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   }
   const game::GameManager& g = game::GameManager::Instance();
   if (resultTime_ < 0) {
-    if (g.gamewin && goalTime_ < 0) goalTime_ = now;
+    // The last time the level was marked won: a staged level marks its first stage and clears the mark again
+    // when the next stage opens.
+    if (!g.gamewin)
+      goalTime_ = -1;
+    else if (goalTime_ < 0)
+      goalTime_ = now;
     if (controller->win || g.timeover || g.gameover || g.popcheck != 0) resultTime_ = now;
   }
   if (resultTime_ >= 0) {
