@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ControlAction.h"
+#include "app/PadControls.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/KeyCode.h"
@@ -33,7 +34,8 @@ class ReplayRecorder;
 /// is pressed as a finger on it would be, only when nothing covers it. Every press and release is handed to
 /// the recorder, and so are the mouse's presses and releases on named controls (buttons, toggles, pedals) and
 /// every value its drags give the throttle lever ("Lever" set), so that a run played with the mouse can be
-/// replayed.
+/// replayed. The game pad drives the same controls (PadControls); unplugging the pad in use pauses the game.
+/// The buttons the focus of the screens presses (FocusNavigator) are recorded by name as well.
 class DesktopControls : public engine::Subsystem {
  public:
   /// Where this frame's scripted presses come from (a replay); may be empty.
@@ -43,8 +45,9 @@ class DesktopControls : public engine::Subsystem {
   ~DesktopControls() override;
 
   void SetScript(ScriptFn script) { script_ = std::move(script); }
-  /// Off: keys are not read (a replay or the autopilot alone drives).
-  void SetKeysEnabled(bool on) { keysEnabled_ = on; }
+  /// Off: keys and pads are not read (a replay or the autopilot alone drives); the focus of the screens
+  /// follows (only the back key still reaches it).
+  void SetKeysEnabled(bool on);
   void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
   void OnInput() override;
@@ -61,6 +64,7 @@ class DesktopControls : public engine::Subsystem {
 
  private:
   void FindControls();
+  void CollectPad(int64_t frame);
   engine::Pedal* PedalNamed(std::string_view name) const;
   void PressButton(engine::GameObject* obj, bool press, bool click);
   void RecordPointer();
@@ -72,6 +76,7 @@ class DesktopControls : public engine::Subsystem {
   int sceneLoadedId_ = 0;
   bool found_ = false;
   std::vector<ControlAction> due_;
+  PadControls pad_;
   std::string pointerControl_;       // the control the mouse went down on, until it comes up
   std::optional<float> leverValue_;  // the lever at the end of the last frame, to tell the mouse's drags
 

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/InputEvent.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -43,6 +44,9 @@ class EventSystem : public Subsystem {
   /// Where a tap on the object lands: the centre of its widget's rectangle, or the centre of its collider as
   /// the camera that draws it sees it. None when it has neither, or no camera draws it.
   static std::optional<Vector2> ScreenPointOf(const GameObject& obj);
+  /// The rectangle the object covers on the screen: its widget's, or its collider's box as the camera that
+  /// draws it sees it. None as for ScreenPointOf, or when part of the box lies behind the camera.
+  static std::optional<Rect> ScreenRectOf(const GameObject& obj);
   /// The enabled camera with the highest depth that draws `layer` to the screen; none when there is none.
   static Camera* DrawingCamera(int layer);
 
