@@ -30,9 +30,8 @@ struct KeyBinding {
   KeyCode key;
   std::string_view control;
 };
-constexpr std::array<KeyBinding, 18> kKeys = {{
-    {KeyCode::Return, "MissionOkBtn"},
-    {KeyCode::KeypadEnter, "MissionOkBtn"},
+// Return presses whatever button the focus is on (the briefing's OK, a dialog's buttons): FocusNavigator.
+constexpr std::array<KeyBinding, 16> kKeys = {{
     {KeyCode::W, "LeverUp"},
     {KeyCode::UpArrow, "LeverUp"},
     {KeyCode::S, "LeverDown"},
