@@ -20,9 +20,8 @@ namespace engine {
 
 namespace {
 
-// Nearer counts more than straighter ahead, but a control lying more across the way than along it (outside
-// the 45 degree cone) counts only when nothing lies within the cone, and one far off to the side (over about
-// 63 degrees) never.
+// The next control that way is the one with the least distance along the way plus twice the distance across
+// it; one off to the side by more than twice its distance along (over about 63 degrees) is not that way.
 constexpr float kAcrossWeight = 2.0f;
 constexpr float kWidestSlant = 2.0f;
 
@@ -91,6 +90,10 @@ void FocusNavigator::OnInput() {
   Refresh();
   if (readsKeys_) ReadKeys();
   if (Input::GetKeyDown(KeyCode::Escape)) Back();
+}
+
+void FocusNavigator::OnEndOfFrame() {
+  Refresh();
 }
 
 void FocusNavigator::WatchMouse() {
@@ -186,7 +189,6 @@ void FocusNavigator::Move(Direction direction) {
   }
   const Vector2 d = Unit(direction);
   const Candidate* best = nullptr;
-  bool bestInCone = false;
   float bestScore = std::numeric_limits<float>::infinity();
   for (const Candidate& c : candidates_) {
     if (&c == from) continue;
@@ -195,13 +197,10 @@ void FocusNavigator::Move(Direction direction) {
     if (along < 1) continue;
     const float across = std::fabs(v.x * d.y - v.y * d.x);
     if (across > kWidestSlant * along) continue;
-    const bool inCone = across <= along;
     const float score = along + kAcrossWeight * across;
-    if (bestInCone && !inCone) continue;
-    if ((inCone && !bestInCone) || score < bestScore) {
+    if (score < bestScore) {
       best = &c;
       bestScore = score;
-      bestInCone = inCone;
     }
   }
   if (best) focused_ = best->object;

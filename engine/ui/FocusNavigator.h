@@ -32,6 +32,8 @@ class FocusNavigator : public Subsystem {
   static constexpr float kStickStep = 0.5f;
 
   void OnInput() override;
+  /// Looks again at the end of the frame, so that a panel opened or closed in it has the focus at once.
+  void OnEndOfFrame() override;
 
   /// Off: the arrows, the confirm key and the pad do nothing (a script drives); the back key still works.
   void SetReadsKeys(bool on) { readsKeys_ = on; }

@@ -50,7 +50,7 @@ TEST_F(Focus, TheArrowsFollowTheLayoutFromTheStartControl) {
   };
   const Step steps[] = {
       {KeyCode::RightArrow, "C"}, {KeyCode::RightArrow, "C"},  // nothing further right: the focus stays
-      {KeyCode::DownArrow, "D"},                               // out of the cone, but the only one that way
+      {KeyCode::DownArrow, "D"},                               // well aside, but the only one that way
       {KeyCode::LeftArrow, "A"},  {KeyCode::RightArrow, "B"},  // straight ahead before down the slope
       {KeyCode::DownArrow, "D"},  {KeyCode::UpArrow, "B"},    {KeyCode::LeftArrow, "A"},
       {KeyCode::UpArrow, "A"},    {KeyCode::DownArrow, "D"},
