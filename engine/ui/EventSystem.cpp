@@ -79,6 +79,7 @@ EventSystem::EventSystem(bool headless) {
 void EventSystem::OnInput() {
   Input::Poll(Time::frameCount);
   advertTookAPress_ = false;
+  advertTookTheBackKey_ = false;
   const auto& events = Input::pointerEvents();
   for (size_t i = 0; i < events.size(); ++i) {
     const InputEvent e = events[i];
@@ -101,7 +102,10 @@ void EventSystem::OnInput() {
   }
   // The back key closes a full-screen advert, as on a phone; the game still sees the key.
   if (Input::GetKeyDown(KeyCode::Escape))
-    if (const AdOverlay* advert = FullScreenAdvert()) advert->Close();
+    if (const AdOverlay* advert = FullScreenAdvert()) {
+      advert->Close();
+      advertTookTheBackKey_ = true;
+    }
   if (InputField* field = UiWorld::focusedField().get())
     field->ProcessKeyboard(Input::inputString(), Input::GetKeyDown(KeyCode::Backspace),
                            Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||

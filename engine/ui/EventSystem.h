@@ -54,6 +54,8 @@ class EventSystem : public Subsystem {
   bool IsPointerCaptured(int pointerId) const;
   /// A press of this frame went to a full-screen advert (and so to nothing of the game's).
   bool advertTookAPress() const { return advertTookAPress_; }
+  /// The back key of this frame closed a full-screen advert (and so should go no further in the interface).
+  bool advertTookTheBackKey() const { return advertTookTheBackKey_; }
 
  private:
   struct Capture {
@@ -75,6 +77,7 @@ class EventSystem : public Subsystem {
 
   std::vector<Capture> captures_;
   bool advertTookAPress_ = false;
+  bool advertTookTheBackKey_ = false;
   std::vector<Ref<Behaviour>> scratch_;
   std::vector<Camera*> cameras_;
 };

@@ -89,7 +89,11 @@ void FocusNavigator::OnInput() {
   WatchMouse();
   Refresh();
   if (readsKeys_) ReadKeys();
-  if (Input::GetKeyDown(KeyCode::Escape)) Back();
+  if (!Input::GetKeyDown(KeyCode::Escape)) return;
+  // The back key that closed an advert has done its work.
+  Engine* engine = Engine::CurrentOrNull();
+  const auto* events = engine ? engine->GetSubsystem<EventSystem>() : nullptr;
+  if (!events || !events->advertTookTheBackKey()) Back();
 }
 
 void FocusNavigator::OnEndOfFrame() {

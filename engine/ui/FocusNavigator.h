@@ -20,8 +20,8 @@ namespace engine {
 /// Return, the keypad's Enter or the pad's A press the focused control as a finger would (down, then up and
 /// click), and the back key (Escape, the pad's B) presses the group's back control. The focus starts on the
 /// group's start control and follows it until the player moves it. A mark is drawn round the focused
-/// control while the keys are in use; moving or pressing the mouse hides it, and the next arrow shows it
-/// again where it was.
+/// control once the keys or the pad are used (a first arrow only shows it); moving or pressing the mouse
+/// hides it again, so that a player with the mouse sees the screens as they are.
 class FocusNavigator : public Subsystem {
  public:
   enum class Direction { Up, Down, Left, Right };
@@ -49,6 +49,8 @@ class FocusNavigator : public Subsystem {
 
   /// What the keys do, also for scripts. Move and Confirm act on the focus of the last step 1.
   void Move(Direction direction);
+  /// Shows the mark where the focus is, as the first arrow does.
+  void ShowMark() { markShown_ = true; }
   void Confirm(bool down);
   void Back();
 
@@ -74,7 +76,7 @@ class FocusNavigator : public Subsystem {
   Ref<GameObject> focused_;
   Ref<GameObject> pressing_;  // pressed by the confirm key, until it comes up
   bool settled_ = false;      // the player has moved or pressed since the group took the focus
-  bool markShown_ = true;
+  bool markShown_ = false;
   std::optional<Vector3> mouseAt_;
   int stickX_ = 0, stickY_ = 0;        // the left stick's last step, -1, 0 or 1
   std::vector<Candidate> candidates_;  // of the group with the focus, this frame

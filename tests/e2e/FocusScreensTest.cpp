@@ -48,7 +48,8 @@ class ScreensByKeys : public ::testing::Test {
   }
   /// Levels 1 to `upTo` open, the others locked, as the saved progress says.
   static void OpenUpTo(int upTo) {
-    for (int n = 2; n <= 15; ++n) engine::PlayerPrefs::SetInt("LEVEL_" + std::to_string(n) + "_LOCKED", n > upTo);
+    for (int n = 2; n <= 15; ++n)
+      engine::PlayerPrefs::SetInt("LEVEL_" + std::to_string(n) + "_LOCKED", n > upTo);
   }
   static void SeenBefore() {
     engine::PlayerPrefs::SetInt("FIRSTTIMEOPENING", 0);
@@ -58,8 +59,10 @@ class ScreensByKeys : public ::testing::Test {
     engine::GameObject* f = navigator->focused();
     return f ? f->name() : "none";
   }
-  /// Presses each key in turn (two frames each), checking where the focus is after it.
+  /// Presses each key in turn (two frames each), checking where the focus is after it. The mark is shown
+  /// first, as the first arrow after the mouse would show it.
   void Walk(std::initializer_list<Press> presses) {
+    navigator->ShowMark();
     for (const Press& p : presses) {
       world.Key(p.key);
       EXPECT_EQ(Focused(), p.then) << "after key " << static_cast<int>(p.key);
@@ -79,7 +82,8 @@ class ScreensByKeys : public ::testing::Test {
 TEST_F(ScreensByKeys, TheFirstOpeningsPanelsThenTheMenu) {
   Open("MainMenu");
   EXPECT_EQ(Focused(), "PolicyAcceptBtn") << "the policy panel lies over the consent panel";
-  Walk({{KeyCode::RightArrow, "PolicyVisitWebBtn"}, {KeyCode::LeftArrow, "PolicyAcceptBtn"},
+  Walk({{KeyCode::RightArrow, "PolicyVisitWebBtn"},
+        {KeyCode::LeftArrow, "PolicyAcceptBtn"},
         {KeyCode::DownArrow, "PolicyAcceptBtn"}});
   world.Key(KeyCode::Escape);
   EXPECT_TRUE(ById("policyPanel")->activeSelf()) << "the back key does nothing while the policy is open";
@@ -92,9 +96,14 @@ TEST_F(ScreensByKeys, TheFirstOpeningsPanelsThenTheMenu) {
   // The buttons fly in; the focus waits on Play once it is there.
   world.StepSeconds(3.2, kDt);
   EXPECT_EQ(Focused(), "BtnPlay");
-  Walk({{KeyCode::DownArrow, "BtnMoreGames"}, {KeyCode::LeftArrow, "BtnRate"}, {KeyCode::LeftArrow, "BtnRate"},
-        {KeyCode::UpArrow, "BtnPlay"}, {KeyCode::UpArrow, "BtnSetting"}, {KeyCode::DownArrow, "BtnPolicy"},
-        {KeyCode::LeftArrow, "BtnMoreGames"}, {KeyCode::UpArrow, "BtnPlay"}});
+  Walk({{KeyCode::DownArrow, "BtnMoreGames"},
+        {KeyCode::LeftArrow, "BtnRate"},
+        {KeyCode::LeftArrow, "BtnRate"},
+        {KeyCode::UpArrow, "BtnPlay"},
+        {KeyCode::UpArrow, "BtnSetting"},
+        {KeyCode::DownArrow, "BtnPolicy"},
+        {KeyCode::LeftArrow, "BtnMoreGames"},
+        {KeyCode::UpArrow, "BtnPlay"}});
   world.Key(KeyCode::Return);
   EXPECT_TRUE(StepUntilScene("LevelSelection"));
 }
@@ -117,7 +126,8 @@ TEST_F(ScreensByKeys, TheSettingsPanelItsControlsPageAndTheQuitQuestion) {
         {KeyCode::LeftArrow, "SettingBackBtn"},
         {KeyCode::RightArrow, "ControlsBtn"}});
   world.Key(KeyCode::Escape);
-  EXPECT_TRUE(ById("settingsCanvas")->activeSelf()) << "the back key does nothing while the settings are open";
+  EXPECT_TRUE(ById("settingsCanvas")->activeSelf())
+      << "the back key does nothing while the settings are open";
   world.Key(KeyCode::Return);
   ASSERT_TRUE(ById("controlsPanel")->activeInHierarchy());
   EXPECT_EQ(Focused(), "ControlsBackBtn");
@@ -125,8 +135,10 @@ TEST_F(ScreensByKeys, TheSettingsPanelItsControlsPageAndTheQuitQuestion) {
   world.Key(KeyCode::Escape);
   EXPECT_FALSE(ById("controlsPanel")->activeSelf()) << "the back key leaves the Controls page";
   EXPECT_EQ(Focused(), "MusicToggle");
-  Walk({{KeyCode::DownArrow, "SoundToggle"}, {KeyCode::DownArrow, "VibrationToggle"},
-        {KeyCode::DownArrow, "LevelSelectBtn"}, {KeyCode::DownArrow, "ControlsBtn"},
+  Walk({{KeyCode::DownArrow, "SoundToggle"},
+        {KeyCode::DownArrow, "VibrationToggle"},
+        {KeyCode::DownArrow, "LevelSelectBtn"},
+        {KeyCode::DownArrow, "ControlsBtn"},
         {KeyCode::LeftArrow, "SettingBackBtn"}});
   world.Key(KeyCode::Return);
   EXPECT_FALSE(ById("settingsCanvas")->activeSelf());
@@ -170,7 +182,9 @@ TEST_F(ScreensByKeys, ThePagedSelectionSkipsALockedLevelAndGoesBackToTheMenu) {
   Walk({{KeyCode::RightArrow, "LevelBtn2"}});
   world.Key(KeyCode::Return);
   EXPECT_EQ(game::levelselection::instance->levelselect, 2);
-  Walk({{KeyCode::DownArrow, "LevelPlayBtn"}, {KeyCode::UpArrow, "LevelBtn2"}, {KeyCode::UpArrow, "SelectionMenuBtn"}});
+  Walk({{KeyCode::DownArrow, "LevelPlayBtn"},
+        {KeyCode::UpArrow, "LevelBtn2"},
+        {KeyCode::UpArrow, "SelectionMenuBtn"}});
   world.Key(KeyCode::Escape);
   EXPECT_TRUE(StepUntilScene("Loading", 1));
 }
@@ -208,7 +222,9 @@ TEST_F(ScreensByKeys, TheCardWindowRefusesALockedCardAsAClickWould) {
   world.Key(KeyCode::Return);
   EXPECT_NE(game::GameManager::Instance().i_CurrentLevel, 3);
   EXPECT_EQ(SceneName(), "LevelSelectionCards") << "a locked card does not start";
-  Walk({{KeyCode::DownArrow, "CardPlayBtn"}, {KeyCode::LeftArrow, "Card1"}, {KeyCode::UpArrow, "CardMenuBtn"}});
+  Walk({{KeyCode::DownArrow, "CardPlayBtn"},
+        {KeyCode::LeftArrow, "Card1"},
+        {KeyCode::UpArrow, "CardMenuBtn"}});
   world.Key(KeyCode::Escape);
   EXPECT_TRUE(StepUntilScene("Loading", 1));
 }
@@ -217,8 +233,10 @@ TEST_F(ScreensByKeys, TheCarouselStartsOnPlay) {
   OpenUpTo(1);
   Open("LevelCarousel");
   EXPECT_EQ(Focused(), "CarouselPlayBtn");
-  Walk({{KeyCode::RightArrow, "CarouselNextBtn"}, {KeyCode::LeftArrow, "CarouselPlayBtn"},
-        {KeyCode::LeftArrow, "CarouselMenuBtn"}, {KeyCode::DownArrow, "CarouselPlayBtn"}});
+  Walk({{KeyCode::RightArrow, "CarouselNextBtn"},
+        {KeyCode::LeftArrow, "CarouselPlayBtn"},
+        {KeyCode::LeftArrow, "CarouselMenuBtn"},
+        {KeyCode::DownArrow, "CarouselPlayBtn"}});
   world.Key(KeyCode::Escape);
   EXPECT_TRUE(StepUntilScene("Loading", 1));
 }
@@ -256,7 +274,8 @@ TEST_F(DialogsByKeys, TheBriefingThenThePauseDialog) {
   world.Step(2, kDt);
   ASSERT_TRUE(game::GameManager::Instance().pause);
   EXPECT_EQ(Focused(), "PauseDialogResumeBtn");
-  Walk({{KeyCode::LeftArrow, "PauseDialogReplayBtn"}, {KeyCode::LeftArrow, "PauseDialogMenuBtn"},
+  Walk({{KeyCode::LeftArrow, "PauseDialogReplayBtn"},
+        {KeyCode::LeftArrow, "PauseDialogMenuBtn"},
         {KeyCode::RightArrow, "PauseDialogReplayBtn"}});
   world.Key(KeyCode::Escape);
   EXPECT_FALSE(game::GameManager::Instance().pause) << "the back key resumes";

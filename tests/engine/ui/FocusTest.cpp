@@ -44,6 +44,7 @@ TEST_F(Focus, TheArrowsFollowTheLayoutFromTheStartControl) {
   group->start = {Ref<GameObject>(&buttons[1]->gameObject())};
   world.Step();
   EXPECT_EQ(Focused(), "B");
+  navigator->ShowMark();  // as the first arrow would
   struct Step {
     KeyCode key;
     const char* then;
@@ -87,6 +88,7 @@ TEST_F(Focus, ACoveredOrUnusableControlIsPassedOverAsTheMouseWouldFindIt) {
   Canvas* cover = MakeCanvas("Cover", 5);
   MakeWidget(cover, "Sheet", 0, 400, 300, 300);  // over A
   world.Step();
+  navigator->ShowMark();
   Arrow(KeyCode::RightArrow);
   EXPECT_EQ(Focused(), "B");
   Arrow(KeyCode::LeftArrow);
@@ -109,6 +111,7 @@ TEST_F(Focus, ADialogAboveTakesTheFocusAndTheBackKeyPressesItsBackControl) {
   dialogGroup->start = {Ref<GameObject>(&no->gameObject())};
   dialogGroup->back = Ref<GameObject>(&no->gameObject());
   world.Step();
+  navigator->ShowMark();
   EXPECT_EQ(Focused(), "No");
   Arrow(KeyCode::LeftArrow);
   EXPECT_EQ(Focused(), "Yes");
@@ -129,6 +132,7 @@ TEST_F(Focus, TheStartIsFollowedUntilThePlayerMovesTheFocus) {
   buttons[2]->interactable = true;  // like a button that has flown in
   world.Step();
   EXPECT_EQ(Focused(), "C");
+  navigator->ShowMark();
   Arrow(KeyCode::LeftArrow);
   buttons[2]->interactable = false;
   world.Step();
@@ -137,8 +141,10 @@ TEST_F(Focus, TheStartIsFollowedUntilThePlayerMovesTheFocus) {
   EXPECT_EQ(Focused(), "B") << "once moved, the focus stays where the player put it";
 }
 
-TEST_F(Focus, MovingTheMouseHidesTheMarkAndTheNextArrowOnlyShowsItAgain) {
-  EXPECT_TRUE(navigator->markShown());
+TEST_F(Focus, TheMarkShowsOnceTheKeysAreUsedAndTheMouseHidesItAgain) {
+  EXPECT_FALSE(navigator->markShown()) << "nothing marked for a player who has not touched the keys";
+  Arrow(KeyCode::DownArrow);
+  EXPECT_EQ(Focused(), "A") << "the first arrow only shows where the focus is";
   const auto mark = navigator->markRect();
   ASSERT_TRUE(mark);
   EXPECT_EQ(mark->x, 100);
@@ -163,6 +169,7 @@ TEST_F(Focus, OrderNavigationStepsThroughTheItemsRound) {
   group->items = {Ref<GameObject>(&buttons[3]->gameObject()), Ref<GameObject>(&buttons[0]->gameObject()),
                   Ref<GameObject>(&buttons[2]->gameObject())};
   world.Step();
+  navigator->ShowMark();
   std::vector<std::string> seen{Focused()};
   for (KeyCode k :
        {KeyCode::RightArrow, KeyCode::DownArrow, KeyCode::RightArrow, KeyCode::LeftArrow, KeyCode::UpArrow})
@@ -172,6 +179,7 @@ TEST_F(Focus, OrderNavigationStepsThroughTheItemsRound) {
 
 TEST_F(Focus, ThePadMovesWithTheDPadOrTheStickAndPressesWithA) {
   ScriptedInput* pad = Input::scripted();
+  navigator->ShowMark();
   pad->PadButtonDown(PadButton::DPadRight);
   pad->PadButtonUp(PadButton::DPadRight);
   world.Step(2);

@@ -1,0 +1,115 @@
+// From launch to a won level 1 and back to the menu with the keyboard alone: no pointer event at all, the
+// screens worked through their focus (Return, the arrows, Escape) and the level driven by the autopilot's
+// keys.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Autopilot.h"
+#include "app/DesktopControls.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/FocusNavigator.h"
+#include "game/register.h"
+#include "game/state/GameManager.h"
+
+namespace {
+
+using engine::KeyCode;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class KeyboardOnly : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
+    navigator = world.engine().GetSubsystem<engine::FocusNavigator>();
+  }
+  static bool AdvertUp() {
+    const engine::AdNetwork* ads = engine::AdNetwork::Current();
+    return ads && ads->fullScreenOverlay();
+  }
+  static std::string SceneName() { return engine::SceneManager::GetActiveScene().name; }
+  std::string Focused() const {
+    engine::GameObject* f = navigator->focused();
+    return f ? f->name() : "none";
+  }
+  /// Frames until `done` holds, at most `seconds` of them; every frame is checked for pointer events.
+  template <typename Fn>
+  bool StepUntil(Fn&& done, double seconds) {
+    for (int f = 0; f < static_cast<int>(seconds / kDt); ++f) {
+      if (done()) return true;
+      world.Step(1, kDt);
+      pointerEvents += engine::Input::pointerEvents().size();
+    }
+    return done();
+  }
+  bool StepUntilFocused(const std::string& name, double seconds = 5) {
+    return StepUntil([&] { return Focused() == name; }, seconds);
+  }
+  bool StepUntilScene(const std::string& name, double seconds = 10) {
+    return StepUntil([&] { return SceneName() == name; }, seconds);
+  }
+  void Key(KeyCode key) {
+    world.Key(key);
+    world.Step(1, kDt);
+  }
+
+  engine::TestWorld world{game::Register};
+  engine::FocusNavigator* navigator = nullptr;
+  size_t pointerEvents = 0;
+};
+
+TEST_F(KeyboardOnly, FromLaunchToAWonLevelOneAndBackToTheMenu) {
+  engine::SceneManager::LoadScene(0);
+  ASSERT_TRUE(StepUntilScene("MainMenu"));
+  ASSERT_TRUE(StepUntilFocused("PolicyAcceptBtn"));
+  Key(KeyCode::Return);
+  ASSERT_TRUE(StepUntilFocused("ConsentAcceptBtn"));
+  Key(KeyCode::Return);
+  ASSERT_TRUE(StepUntilFocused("BtnPlay"));
+  world.StepSeconds(1, kDt);  // Play is refused until the menu has settled
+  Key(KeyCode::Return);
+  ASSERT_TRUE(StepUntilScene("LevelSelection"));
+  ASSERT_TRUE(StepUntilFocused("LevelBtn1"));
+  Key(KeyCode::Return);
+  Key(KeyCode::DownArrow);
+  ASSERT_EQ(Focused(), "LevelPlayBtn");
+  Key(KeyCode::Return);
+  ASSERT_TRUE(StepUntilScene("Gameplay", 15));
+
+  app::Autopilot autopilot(1, *engine::Input::scripted());
+  auto outcome = app::Autopilot::Outcome::Running;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        outcome = autopilot.AfterFrame();
+        return outcome != app::Autopilot::Outcome::Running;
+      },
+      200))
+      << "no result";
+  ASSERT_EQ(outcome, app::Autopilot::Outcome::Won) << autopilot.Report();
+  // The advert that follows the win is closed with the back key, which then goes no further.
+  ASSERT_TRUE(StepUntil([] { return AdvertUp(); }, 5));
+  Key(KeyCode::Escape);
+  EXPECT_FALSE(AdvertUp());
+  ASSERT_TRUE(StepUntilFocused("LevelCompleteDialogNextBtn"));
+  EXPECT_EQ(SceneName(), "Gameplay");
+  Key(KeyCode::Return);
+  ASSERT_TRUE(StepUntilScene("LevelSelection"));
+  EXPECT_EQ(game::GameManager::Instance().i_CurrentLevel, 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LEVEL_2_LOCKED", 1), 0) << "level 2 is open";
+  ASSERT_TRUE(StepUntilFocused("LevelBtn1"));
+  Key(KeyCode::Escape);
+  ASSERT_TRUE(StepUntilScene("MainMenu"));
+  EXPECT_TRUE(StepUntilFocused("BtnPlay"));
+  EXPECT_EQ(pointerEvents, 0u);
+}
+
+}  // namespace
