@@ -49,6 +49,7 @@ void Autopilot::FindCourse() {
   next_ = 0;
   ram_.Find(level_);
   park_.Find(level_);
+  truck_.Find();
 }
 
 void Autopilot::Hold(KeyCode key, bool down) {
@@ -117,6 +118,13 @@ void Autopilot::Park(engine::GameObject& craft) {
   Hold(KeyCode::S, lever && value > wanted + 1e-3f && !held_[3]);
 }
 
+void Autopilot::Pedals(const ParkPilot::Command& c) {
+  Hold(KeyCode::D, c.steer > 0);
+  Hold(KeyCode::A, c.steer < 0);
+  Hold(KeyCode::W, c.throttle > 0);
+  Hold(KeyCode::S, c.throttle < 0);
+}
+
 Autopilot::Outcome Autopilot::AfterFrame() {
   if (outcome_ != Outcome::Running) return outcome_;
   game::GameController* controller = game::GameController::instance;
@@ -167,7 +175,14 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   if (g.cars != 0)
     if (const auto* panels = controller->gameObject().GetComponent<game::controlshide>())
       craft = panels->boatship.get();
-  if (craft) {
+  if (craft && truck_.active()) {
+    // The truck's route runs to its bay; the bay itself opens only in the last stage.
+    if (truck_.ridden() && !park_.active()) park_.Find(level_);
+    if (truck_.ridden() && park_.active() && park_.Engage(true))
+      Pedals(park_.Next(*craft));
+    else
+      Pedals(truck_.Next(*craft));
+  } else if (craft) {
     const bool routeRidden =
         next_ + 1 >= course_.size() &&
         (course_.empty() || !course_.back() ||

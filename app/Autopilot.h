@@ -6,6 +6,7 @@
 #include "app/CannonAutopilot.h"
 #include "app/ParkPilot.h"
 #include "app/RamPilot.h"
+#include "app/TruckPilot.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
 
@@ -45,6 +46,8 @@ class Autopilot {
   void Steer(engine::GameObject& craft);
   void Ram(engine::GameObject& craft, double now);
   void Park(engine::GameObject& craft);
+  /// A truck: its gas and brake pedals (W and S held) instead of the lever.
+  void Pedals(const ParkPilot::Command& c);
 
   int level_;
   engine::ScriptedInput& keys_;
@@ -63,6 +66,7 @@ class Autopilot {
   CannonAutopilot cannon_;
   bool cannonLevel_ = false;
   ParkPilot park_;
+  TruckPilot truck_;
   std::array<bool, 4> held_{};  // W, A, D, S
   int steering_ = 0;            // -1 left, 0 straight, 1 right
 };

@@ -84,7 +84,8 @@ bool ControlCatalog::ReadFile(const std::filesystem::path& file, std::string& er
 }
 
 bool ControlCatalog::Has(std::string_view control) const {
-  if (control == "Gas" || control == "Brake" || control == "Left" || control == "Right")
+  if (control == "Gas" || control == "Brake" || control == "Left" || control == "Right" ||
+      control == "TruckGas" || control == "TruckBrake")
     return pedals_.contains(control);
   if (control == "Lever" || control == "LeverUp" || control == "LeverDown")
     return components_.contains("shipconrols");

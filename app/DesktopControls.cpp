@@ -24,18 +24,25 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr std::array<const char*, 4> kPedalNames = {"Gas", "Brake", "Left", "Right"};
+constexpr std::array<const char*, 6> kPedalNames = {"Gas",   "Brake",    "Left",
+                                                    "Right", "TruckGas", "TruckBrake"};
 
 struct KeyBinding {
   KeyCode key;
   std::string_view control;
 };
 // Return presses whatever button the focus is on (the briefing's OK, a dialog's buttons): FocusNavigator.
-constexpr std::array<KeyBinding, 16> kKeys = {{
+constexpr std::array<KeyBinding, 20> kKeys = {{
+    // W and S work the lever of a craft on the water and the pedals of a truck on land, whichever is on
+    // screen.
     {KeyCode::W, "LeverUp"},
     {KeyCode::UpArrow, "LeverUp"},
     {KeyCode::S, "LeverDown"},
     {KeyCode::DownArrow, "LeverDown"},
+    {KeyCode::W, "TruckGas"},
+    {KeyCode::UpArrow, "TruckGas"},
+    {KeyCode::S, "TruckBrake"},
+    {KeyCode::DownArrow, "TruckBrake"},
     {KeyCode::A, "Left"},
     {KeyCode::LeftArrow, "Left"},
     {KeyCode::D, "Right"},

@@ -80,7 +80,7 @@ class DesktopControls : public engine::Subsystem {
   std::string pointerControl_;       // the control the mouse went down on, until it comes up
   std::optional<float> leverValue_;  // the lever at the end of the last frame, to tell the mouse's drags
 
-  std::array<engine::Ref<engine::GameObject>, 4> pedals_;  // Gas, Brake, Left, Right
+  std::array<engine::Ref<engine::GameObject>, 6> pedals_;  // Gas, Brake, Left, Right, TruckGas, TruckBrake
   engine::Ref<engine::GameObject> lever_;
   engine::Ref<engine::GameObject> fire_;
   engine::Ref<engine::GameObject> pauseButton_;

@@ -12,10 +12,11 @@ namespace {
 
 using engine::PadAxis;
 using engine::PadButton;
-// One control and what holds it: a button, a stick or trigger past its threshold, or either.
+// One control and what holds it: either of two buttons, a stick or trigger past its threshold.
 struct Binding {
   std::string_view control;
   PadButton button = PadButton::None;
+  PadButton button2 = PadButton::None;
   bool usesAxis = false;
   PadAxis axis = PadAxis::LeftX;
   float direction = 1;  // the side of the axis that holds the control
@@ -25,27 +26,31 @@ struct Binding {
 constexpr float kDead = PadControls::kStickDeadZone;
 
 constexpr std::array<Binding, PadControls::kBindingCount> kBindings = {{
-    {"Left", PadButton::DPadLeft, true, PadAxis::LeftX, -1, kDead},
-    {"Right", PadButton::DPadRight, true, PadAxis::LeftX, 1, kDead},
-    {"LeverUp", PadButton::RightShoulder},
-    {"LeverDown", PadButton::LeftShoulder},
-    {"LeverUp", PadButton::DPadUp},
-    {"LeverDown", PadButton::DPadDown},
-    {"Fire", PadButton::None, true, PadAxis::RightTrigger, 1, PadControls::kTriggerPull},
+    {"Left", PadButton::DPadLeft, PadButton::None, true, PadAxis::LeftX, -1, kDead},
+    {"Right", PadButton::DPadRight, PadButton::None, true, PadAxis::LeftX, 1, kDead},
+    // Like W and S: the lever of a craft on the water, the pedals of a truck on land.
+    {"LeverUp", PadButton::RightShoulder, PadButton::DPadUp},
+    {"LeverDown", PadButton::LeftShoulder, PadButton::DPadDown},
+    {"TruckGas", PadButton::RightShoulder, PadButton::DPadUp},
+    {"TruckBrake", PadButton::LeftShoulder, PadButton::DPadDown},
+    {"Fire", PadButton::None, PadButton::None, true, PadAxis::RightTrigger, 1, PadControls::kTriggerPull},
     {"Cannon", PadButton::Y},
     {"Pause", PadButton::Start},
     // The right stick stands for the cannon's four direction buttons.
-    {"AimLeft", PadButton::None, true, PadAxis::RightX, -1, kDead},
-    {"AimRight", PadButton::None, true, PadAxis::RightX, 1, kDead},
-    {"AimUp", PadButton::None, true, PadAxis::RightY, 1, kDead},
-    {"AimDown", PadButton::None, true, PadAxis::RightY, -1, kDead},
+    {"AimLeft", PadButton::None, PadButton::None, true, PadAxis::RightX, -1, kDead},
+    {"AimRight", PadButton::None, PadButton::None, true, PadAxis::RightX, 1, kDead},
+    {"AimUp", PadButton::None, PadButton::None, true, PadAxis::RightY, 1, kDead},
+    {"AimDown", PadButton::None, PadButton::None, true, PadAxis::RightY, -1, kDead},
 }};
 
-bool Holds(const Binding& b) {
+bool Holds(PadButton button) {
   // A button pressed and let go within one poll still counts for this frame.
-  if (b.button != PadButton::None &&
-      (engine::Input::GetPadButton(b.button) || engine::Input::GetPadButtonDown(b.button)))
-    return true;
+  return button != PadButton::None &&
+         (engine::Input::GetPadButton(button) || engine::Input::GetPadButtonDown(button));
+}
+
+bool Holds(const Binding& b) {
+  if (Holds(b.button) || Holds(b.button2)) return true;
   return b.usesAxis && engine::Input::GetPadAxis(b.axis) * b.direction > b.threshold;
 }
 

@@ -10,7 +10,8 @@ namespace app {
 /// The game pad's share of the player's controls: after the input poll, turns the pad in use into presses
 /// and releases of the same named controls the keys work, so that a run played with a pad records and
 /// replays like any other. The left stick or the D-pad steers (the Left and Right pedals), the shoulder
-/// buttons and the D-pad's up and down move the throttle lever a notch, the right trigger fires, Y switches
+/// buttons and the D-pad's up and down move the throttle lever a notch (or hold a truck's pedals, as W and
+/// S do), the right trigger fires, Y switches
 /// between ship and cannon, the right stick works the cannon's direction buttons, Start pauses and resumes.
 /// (A presses the focused button and B is the back key: see FocusNavigator and Input.)
 class PadControls {

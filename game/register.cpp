@@ -15,6 +15,7 @@
 #include "engine/vehicles/NavTarget.h"
 #include "game/ai/AIpts.h"
 #include "game/ai/BOARD.h"
+#include "game/ai/RaceResult.h"
 #include "game/ai/Ranking_list.h"
 #include "game/ai/SortMyWayZee.h"
 #include "game/ai/bikeAI1.h"
@@ -152,6 +153,7 @@
 #include "game/motion/moveTOO.h"
 #include "game/motion/moveup.h"
 #include "game/motion/poistion.h"
+#include "game/motion/rotate.h"
 #include "game/motion/updown.h"
 #include "game/motion/walk.h"
 #include "game/services/AdsCallingScript.h"
@@ -166,6 +168,7 @@
 #include "game/vehicles/Controller_bike_zee.h"
 #include "game/vehicles/CraftHandover.h"
 #include "game/vehicles/SmoothShadowFollow.h"
+#include "game/vehicles/TruckDrive.h"
 #include "game/vehicles/TyreRotation.h"
 #include "game/vehicles/bicycle_p_control.h"
 #include "game/vehicles/cameractive.h"
@@ -819,6 +822,7 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
   r.Behaviour<Rotate>("Rotate").Field("rotationsPerSecond", &Rotate::rotationsPerSecond);
   r.Behaviour<Rotation>("Rotation");
   r.Behaviour<StopRotation>("StopRotation");
+  r.Behaviour<rotate>("rotate");
   r.Behaviour<lookat>("lookat").Field("target", &lookat::target).Field("speed", &lookat::speed);
   r.Behaviour<Look_AtRight>("Look_AtRight")
       .Field("mainTarget", &Look_AtRight::mainTarget)
@@ -948,6 +952,11 @@ void RegisterRacing(engine::Registry& r) {
       .Field("once", &collider_to_create_finish_line::once)
       .Field("rank", &collider_to_create_finish_line::rank);
   r.Behaviour<Ranking_list>("Ranking_list").Method("SetData", &Ranking_list::SetData);
+  r.Behaviour<RaceResult>("RaceResult")
+      .Field("player", &RaceResult::player)
+      .Field("riders", &RaceResult::riders)
+      .Field("open", &RaceResult::open)
+      .Field("close", &RaceResult::close);
   r.Behaviour<BOARD>("BOARD").Field("RANKS_", &BOARD::RANKS_).Method("SetData", &BOARD::SetData);
 }
 
@@ -1013,6 +1022,15 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
       .Field("ship", &CraftHandover::ship)
       .Field("hidden", &CraftHandover::hidden)
       .Field("cameras", &CraftHandover::cameras);
+  r.Behaviour<TruckDrive>("TruckDrive")
+      .Field("truck", &TruckDrive::truck)
+      .Field("hud", &TruckDrive::hud)
+      .Field("speedText", &TruckDrive::speedText)
+      .Field("map", &TruckDrive::map)
+      .Field("stowed", &TruckDrive::stowed)
+      .Field("switches", &TruckDrive::switches)
+      .Field("atStart", &TruckDrive::atStart)
+      .Method("TakeOver", &TruckDrive::TakeOver);
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ void ArcadeDrive::Step(Rigidbody& body, const Settings& s, const Input& in, floa
   float vs = Vector3::Dot(v, side);
   vf = DriveSpeed(vf, s, in, dt);
   vs /= 1 + std::max(0.0f, s.grip) * dt;
-  body.SetVelocity(heading * vf + side * vs + up * v.y);
+  const float vy = s.floats ? v.y / (1 + std::max(0.0f, s.heaveDamping) * dt) : v.y;
+  body.SetVelocity(heading * vf + side * vs + up * vy);
 
   const float share = std::max(Mathf::Clamp01(std::fabs(vf) / std::max(0.01f, s.fullSteerSpeed)),
                                Mathf::Clamp01(s.slowSteerShare));

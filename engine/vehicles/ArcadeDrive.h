@@ -42,6 +42,9 @@ class ArcadeDrive {
     // Upright hold of a floating craft: pulls its up axis back to the vertical and damps its tilting.
     float uprightStrength = 0;  ///< per second squared, per radian of tilt
     float tiltDamping = 0;      ///< per second
+    // Damping of a floating craft's rise and fall while it touches the water, per second: a flat hull
+    // splashing down settles instead of springing back out on its buoyancy.
+    float heaveDamping = 0;
     // Balance of a single-track craft: its roll is steered back to level at this rate (per second), whatever
     // tips it; the pitch is left to the wheels.
     float rollHoldRate = 0;

@@ -17,9 +17,8 @@ namespace {
 
 constexpr float kKmhPerMs = 3.6f;
 enum PedalSlot { kGas, kBrake, kLeft, kRight };
-constexpr std::array<const char*, 4> kPedalNames{"Gas", "Brake", "Left", "Right"};
 
-Pedal* FindPedal(const char* name) {
+Pedal* FindPedal(const std::string& name) {
   GameObject* obj = GameObject::Find(name);
   return obj ? obj->GetComponent<Pedal>() : nullptr;
 }
@@ -36,21 +35,34 @@ void CarController::Start() {
   RefreshPedals();
 }
 
+const std::string& CarController::PedalName(size_t slot) const {
+  switch (slot) {
+    case kGas:
+      return gasPedal;
+    case kBrake:
+      return brakePedal;
+    case kLeft:
+      return leftPedal;
+    default:
+      return rightPedal;
+  }
+}
+
 void CarController::RefreshPedals() {
-  for (size_t i = 0; i < kPedalNames.size(); ++i) {
-    live_.pedals[i] = FindPedal(kPedalNames[i]);
+  for (size_t i = 0; i < live_.pedals.size(); ++i) {
+    live_.pedals[i] = FindPedal(PedalName(i));
     live_.pedalFound[i] = static_cast<bool>(live_.pedals[i]);
   }
 }
 
 void CarController::ReadPedals(ArcadeDrive::Input& in) {
   std::array<bool, 4> held{};
-  for (size_t i = 0; i < kPedalNames.size(); ++i) {
+  for (size_t i = 0; i < live_.pedals.size(); ++i) {
     Pedal* p = live_.pedals[i].get();
     // A pedal that was there and is gone (its scene part was rebuilt) is looked up once more; one that never
     // was is not searched for every step.
     if (!p && live_.pedalFound[i]) {
-      live_.pedals[i] = FindPedal(kPedalNames[i]);
+      live_.pedals[i] = FindPedal(PedalName(i));
       live_.pedalFound[i] = static_cast<bool>(live_.pedals[i]);
       p = live_.pedals[i].get();
     }
@@ -127,6 +139,7 @@ void CarController::FixedUpdate() {
   } else {
     s.uprightStrength = uprightStrength;
     s.tiltDamping = tiltDamping;
+    s.heaveDamping = heaveDamping;
   }
   live_.drive.Step(*rb, s, in, Time::fixedDeltaTime);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -44,6 +45,12 @@ class CarController : public Behaviour {
   float maxReverseSpeed = 15;  ///< Top speed backwards, km/h (never more than `maxspeed`).
   bool reverseGear = false;    ///< Gas drives backwards.
   bool usePedals = true;       ///< Off for craft that only code drives.
+  /// The objects whose pedals drive this craft: a land vehicle can have its own gas and brake on screen
+  /// while the ship's lever works the shared "Gas" and "Brake".
+  std::string gasPedal = "Gas";
+  std::string brakePedal = "Brake";
+  std::string leftPedal = "Left";
+  std::string rightPedal = "Right";
 
   float acceleration = 5;          ///< m/s^2 at full gas.
   float brakeForce = 12;           ///< Deceleration at full brake, m/s^2.
@@ -63,6 +70,7 @@ class CarController : public Behaviour {
   int groundLayers = Physics::kDefaultRaycastLayers;
   float uprightStrength = 8;  ///< Boats: pull back to level per radian of tilt, 1/s^2.
   float tiltDamping = 4;      ///< Boats: damping of roll and pitch, 1/s.
+  float heaveDamping = 0;     ///< Boats: damping of the rise and fall while afloat, 1/s.
 
   Ref<AudioSource> engineSound;  ///< Volume and pitch rise from the minimum to the maximum with speed.
   Ref<AudioSource> brakeSound;   ///< Louder the faster the craft is braked.
@@ -122,6 +130,7 @@ class CarController : public Behaviour {
     float crashStrength = 0;
   };
   Rigidbody* Body();
+  const std::string& PedalName(size_t slot) const;
   void ReadPedals(ArcadeDrive::Input& in);
 
   ResetOnCopy<Live> live_;

@@ -66,6 +66,10 @@ void RegisterCar(Registry& r) {
   car.Field("kind", &CarController::kind)
       .Field("reverseGear", &CarController::reverseGear)
       .Field("usePedals", &CarController::usePedals)
+      .Field("gasPedal", &CarController::gasPedal)
+      .Field("brakePedal", &CarController::brakePedal)
+      .Field("leftPedal", &CarController::leftPedal)
+      .Field("rightPedal", &CarController::rightPedal)
       .Field("steerRate", &CarController::steerRate)
       .Field("groundLayers", &CarController::groundLayers)
       .Field("engineSound", &CarController::engineSound)
@@ -88,6 +92,7 @@ void RegisterCar(Registry& r) {
                    {"suspensionDamping", &CarController::suspensionDamping},
                    {"uprightStrength", &CarController::uprightStrength},
                    {"tiltDamping", &CarController::tiltDamping},
+                   {"heaveDamping", &CarController::heaveDamping},
                    {"maxBrakeSoundVolume", &CarController::maxBrakeSoundVolume},
                    {"maxCrashSoundVolume", &CarController::maxCrashSoundVolume},
                    {"maxEngineSoundVolume", &CarController::maxEngineSoundVolume},

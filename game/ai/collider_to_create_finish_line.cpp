@@ -27,6 +27,10 @@ void collider_to_create_finish_line::OnTriggerEnter(engine::Collider& other) {
       fx->transform().SetRotation(finish->transform().rotation());
     }
   }
+  // The player's bike is ranked too, so the board shows where it finished among the riders.
+  if (body.CompareTag("myCar") && Ranking_list::Enter(body.name()))
+    if (engine::GameObject* board = engine::GameObject::Find("RankingBoard"))
+      engine::SendMessage(board, "SetData");
   if (body.CompareTag("myCar") && second) {
     second = false;
     if (engine::GameObject* fx = engine::GameObject::Find("FXinish"))

@@ -111,15 +111,7 @@ void SetBehaviourEnabled(GameObject* obj, std::string_view typeName, bool enable
 namespace {
 constexpr std::array<int, 5> kShipGroups = {0, 1, 2, 3, 5};
 constexpr std::array<int, 4> kCannonGroups = {0, 1, 4, 5};
-// Aiming hides the steering groups 0 and 1 (the cannon switch scales them away), so coming back from the
-// pause in the cannon set shows only the cannon's own groups.
-constexpr std::array<int, 2> kCannonGroupsInUse = {4, 5};
 }  // namespace
-
-std::span<const int> ControlGroupsInUse(int controlSet) {
-  if (controlSet == 2) return kCannonGroupsInUse;
-  return ControlGroups(controlSet);
-}
 
 std::span<const int> ControlGroups(int controlSet) {
   if (controlSet == 1) return kShipGroups;
@@ -158,7 +150,13 @@ HudShown HideHud(const Hud& hud, std::span<const int> groups) {
     shown.taScale = hud.ta->transform().localScale();
     hud.ta->transform().SetLocalScale(Vector3::zero());
   }
-  if (hud.controls) ScaleGroups(*hud.controls, groups, Vector3::zero());
+  if (hud.controls) {
+    for (int g : groups)
+      if (GameObject* group = At(*hud.controls, static_cast<size_t>(g));
+          group && group->transform().localScale() != Vector3::zero())
+        shown.groupsShown |= 1u << g;
+    ScaleGroups(*hud.controls, groups, Vector3::zero());
+  }
   SetTimerAndPauseShown(false);
   return shown;
 }
@@ -170,7 +168,10 @@ void ShowHud(const Hud& hud, const HudShown& shown, std::span<const int> groups)
   if (shown.bar) SetActive(hud.bar, true);
   if (shown.map) SetActive(hud.map, true);
   SetLocalScale(hud.ta, shown.taScale);
-  if (hud.controls) ScaleGroups(*hud.controls, groups, Vector3::one());
+  if (hud.controls)
+    for (int g : groups)
+      if (shown.groupsShown & (1u << g))
+        SetLocalScale(At(*hud.controls, static_cast<size_t>(g)), Vector3::one());
   SetTimerAndPauseShown(true);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -72,9 +73,6 @@ void SetBehaviourEnabled(GameObject* obj, std::string_view typeName, bool enable
 
 /// The control groups of a control set (`GameManager.i`): 1 the ship, 2 the cannon, others none.
 std::span<const int> ControlGroups(int controlSet);
-/// The groups a control set has on screen while it is in use: those of ControlGroups, but for the cannon
-/// set without the steering groups, which the switch to the cannon has taken away.
-std::span<const int> ControlGroupsInUse(int controlSet);
 /// The same without the sixth group, as the level-over dialog hides them.
 std::span<const int> ControlGroupsKeepingTheSixth(int controlSet);
 /// Sets the local scale of the listed groups.
@@ -95,12 +93,14 @@ struct Hud {
 struct HudShown {
   bool livebar = false, cambtn = false, truck = false, bar = false, map = false;
   Vector3 taScale;
+  uint32_t groupsShown = 0;  ///< bit k: control group k was on screen (scale not zero)
 };
 /// Takes everything the HUD shows off the screen once a result is decided or a dialog comes in: the health
 /// bar, the camera and truck buttons, the bar, `ta`, the mini-map, the listed control groups (scale zero),
 /// and the countdown with its clock and the pause button.
 HudShown HideHud(const Hud& hud, std::span<const int> groups);
-/// Puts back what HideHud took away; the listed control groups at scale one.
+/// Puts back what HideHud took away; those of the listed control groups that were on screen at scale one (a
+/// group the control set had already scaled away stays away).
 void ShowHud(const Hud& hud, const HudShown& shown, std::span<const int> groups);
 
 }  // namespace scene

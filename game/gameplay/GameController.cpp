@@ -418,7 +418,9 @@ void GameController::ResumeBtnUp() {
   if (pauseDialogUp_) {
     if (g.i == 1) scene::SetKinematic(position, false);
     if (g.i == 2) scene::SetKinematic(scene::At(cars, 0), false);
-    scene::ShowHud(HudParts(), pausedHud_, scene::ControlGroupsInUse(g.i));
+    // Aiming has already scaled the steering groups away and the truck keeps them: the pause gives back only
+    // what it took.
+    scene::ShowHud(HudParts(), pausedHud_, scene::ControlGroups(g.i));
   }
   g.b_IsDialogOpened = false;
   pauseDialogUp_ = false;

@@ -9,11 +9,13 @@ namespace game {
 namespace {
 
 // A level's pointer and its goals by stage: stage k (1-based) takes goal k while there are more goals after
-// it; every other stage takes the last goal.
+// it; every other stage takes the last goal. The stage is the control set in use, or, for a level driven in
+// one control set from start to end, the mission stage `GameManager.count`.
 struct LevelPointer {
   std::string_view pointer;
   std::array<std::string_view, 4> goals;
   int goalCount;
+  bool byMissionStage = false;
 };
 
 constexpr std::array<LevelPointer, 11> kPointers = {{
@@ -23,7 +25,7 @@ constexpr std::array<LevelPointer, 11> kPointers = {{
     {"1", {"Level3"}, 1},
     {"1", {"Level4"}, 1},
     {"1", {"Level5"}, 1},
-    {"1", {"Level6"}, 1},
+    {"1", {"Collider6", "ParkingPoint6"}, 2, true},
     {"1", {"Level7"}, 1},
     {"1", {"Level8", "Collider81", "Collider82"}, 3},
     {"Arrow", {"Collider13", "Collider14", "Collider15", "Collider16"}, 4},
@@ -32,9 +34,10 @@ constexpr std::array<LevelPointer, 11> kPointers = {{
 
 }  // namespace
 
-ArrowHandler::Names ArrowHandler::For(int level, int stage) {
+ArrowHandler::Names ArrowHandler::For(int level, int controlSet, int missionStage) {
   if (level < 1 || level >= static_cast<int>(kPointers.size())) return {};
   const LevelPointer& p = kPointers[static_cast<size_t>(level)];
+  const int stage = p.byMissionStage ? missionStage : controlSet;
   const int k = stage >= 1 && stage < p.goalCount ? stage - 1 : p.goalCount - 1;
   return {p.pointer, p.goals[static_cast<size_t>(k)]};
 }
@@ -42,7 +45,7 @@ ArrowHandler::Names ArrowHandler::For(int level, int stage) {
 void ArrowHandler::Update() {
   const GameManager& g = GameManager::Instance();
   if (g.i_GameMode != 1 || !arrow || !arrow->activeInHierarchy() || !g.b_IsTimeEnable) return;
-  const Names names = For(g.i_CurrentLevel, g.i);
+  const Names names = For(g.i_CurrentLevel, g.i, g.count);
   if (names.pointer.empty()) return;
   engine::GameObject* pointer = engine::GameObject::Find(names.pointer);
   engine::GameObject* goal = engine::GameObject::Find(names.goal);

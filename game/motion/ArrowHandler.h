@@ -8,7 +8,7 @@
 namespace game {
 
 /// Turns the level's goal pointer towards the level's current goal (by level, and by the control set or
-/// stage `GameManager.i`) while the level runs in the normal mode, `arrow` is shown and the countdown runs.
+/// stage) while the level runs in the normal mode, `arrow` is shown and the countdown runs.
 class ArrowHandler : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> arrow;
@@ -20,7 +20,7 @@ class ArrowHandler : public engine::Behaviour {
     std::string_view pointer;
     std::string_view goal;
   };
-  static Names For(int level, int stage);
+  static Names For(int level, int controlSet, int missionStage = 1);
 };
 
 }  // namespace game

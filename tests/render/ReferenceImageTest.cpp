@@ -1,15 +1,19 @@
+#include <cmath>
+
 #include "GlRenderFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
+#include "engine/vehicles/CarController.h"
 #include "engine/vehicles/FollowCamera.h"
 #include "game/ai/Ranking_list.h"
 #include "game/effects/Clay_Shader.h"
 #include "game/effects/FadeToBlack.h"
 #include "game/gameplay/GameController.h"
 #include "game/state/GameManager.h"
+#include "game/vehicles/jet_ski_stunt_1.h"
 
 namespace engine::test {
 namespace {
@@ -107,21 +111,33 @@ class BonusLevel : public GlRenderTest {
 
 TEST_F(BonusLevel, RankingBoardAfterTheRace) {
   Start(14);
-  for (const char* rider : {"Rider3", "Rider1", "Rider4", "Rider2"}) game::Ranking_list::Enter(rider);
+  for (const char* rider : {"Rider3", "Rider1", "You", "Rider4", "Rider2"}) game::Ranking_list::Enter(rider);
   SendMessage(GameObject::Find("RankingBoard"), "SetData");
   LookFrom({1277, 37.5f, 112}, {1286, 37.5f, 112});
   ExpectLooksLikeReference(Render(2), "level14-board");
 }
 
+// Ridden over level 13's ramp at full throttle, the jet ski is seen by the ramp's side camera in slow
+// motion, nose going down over the landing marker.
 TEST_F(BonusLevel, JetSkiInAStunt) {
   Start(13);
   GameObject* jet = GameObject::Find("JETSKI");
-  ASSERT_NE(jet, nullptr);
-  jet->GetComponent<Rigidbody>()->SetIsKinematic(true);
-  jet->transform().SetPosition({990, 39, 100});
-  jet->transform().SetEulerAngles({-30, 0, 0});
-  LookFrom({978, 40, 97}, {990, 39, 100});
-  ExpectLooksLikeReference(Render(2), "level13-stunt");
+  GameObject* lip = GameObject::Find("RampLip");
+  GameObject* ring = GameObject::Find("Ring3");
+  ASSERT_TRUE(jet && lip && ring);
+  const Vector3 from = ring->transform().position(), to = lip->transform().position();
+  jet->transform().SetPosition({from.x, jet->transform().position().y, from.z});
+  jet->transform().SetRotation(
+      Quaternion::Euler({0, std::atan2(to.x - from.x, to.z - from.z) * 57.29578f, 0}));
+  jet->GetComponent<CarController>()->SetInputOverride(1, 0, 0);
+  auto* stunt = lip->GetComponent<game::jet_ski_stunt_1>();
+  const auto flipping = [&] {
+    const float pitch = jet->transform().localEulerAngles().x;
+    return stunt->b_coll_on && pitch > 15 && pitch < 180;
+  };
+  for (int k = 0; k < 600 && !flipping(); ++k) world().Step(1, 1.0f / 30.0f);
+  ASSERT_TRUE(flipping());
+  ExpectLooksLikeReference(Render(1), "level13-stunt");
 }
 
 }  // namespace engine::test

@@ -187,6 +187,40 @@ TEST_F(VehicleTest, BoatSettlesAtItsDraftAndStaysUprightWhileTurning) {
   EXPECT_GT(boat->speed(), 20);
 }
 
+// Boats dropped flat onto the water from 2.5 m: undamped, the buoyancy throws one back out of the water; with
+// heave damping it settles at its draft without leaving the water again.
+TEST_F(VehicleTest, HeaveDampingSettlesASplashDownInsteadOfBouncingOut) {
+  struct Case {
+    float heaveDamping;
+    bool leavesTheWaterAgain;
+  };
+  constexpr Case kCases[] = {{0, true}, {4, false}};
+  WaterVolume* water = Water(2);
+  const float surface = water->surfaceLevel(), draft = 0.25f;
+  std::vector<CarController*> boats;
+  for (size_t k = 0; k < std::size(kCases); ++k) {
+    boats.push_back(Craft("Boat" + std::to_string(k), {20.0f * k, surface + 2.5f, 0}, CraftKind::Boat, 2000));
+    boats.back()->heaveDamping = kCases[k].heaveDamping;
+  }
+  std::vector<bool> touched(boats.size()), outAgain(boats.size());
+  for (int f = 0; f < FramesFor(8); ++f) {
+    Frames(1);
+    for (size_t k = 0; k < boats.size(); ++k) {
+      const float bottom = boats[k]->transform().position().y - 0.5f;
+      if (touched[k]) outAgain[k] = outAgain[k] || bottom > surface + 0.05f;
+      touched[k] = touched[k] || bottom < surface - draft;
+    }
+  }
+  for (size_t k = 0; k < boats.size(); ++k) {
+    SCOPED_TRACE(kCases[k].heaveDamping);
+    ASSERT_TRUE(touched[k]);
+    EXPECT_EQ(outAgain[k], kCases[k].leavesTheWaterAgain);
+    if (!kCases[k].leavesTheWaterAgain) {
+      EXPECT_NEAR(boats[k]->transform().position().y - 0.5f, surface - draft, 0.03f);
+    }
+  }
+}
+
 TEST_F(VehicleTest, TruckCrossesATriangleRoadWithoutVerticalKicks) {
   Ground(0, -50, {40, 1, 100});
   MeshCollider* road = MeshRoad(0, 300, 12, 1.5f);

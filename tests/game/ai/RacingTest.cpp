@@ -8,12 +8,14 @@
 #include "engine/vehicles/BikeController.h"
 #include "game/ai/AIpts.h"
 #include "game/ai/BOARD.h"
+#include "game/ai/RaceResult.h"
 #include "game/ai/Ranking_list.h"
 #include "game/ai/SortMyWayZee.h"
 #include "game/ai/bikeAI1.h"
 #include "game/ai/bikeAIv2.h"
 #include "game/ai/collider_to_create_finish_line.h"
 #include "game/register.h"
+#include "game/state/GameManager.h"
 
 namespace game::test {
 namespace {
@@ -222,10 +224,62 @@ TEST_F(Racing, FinishLineCountsRidersMovesTheEffectAndRanksThemOnce) {
   EXPECT_EQ(shown->NAMES_[1], "RedRider");
 
   EXPECT_FALSE(shineRenderer->enabled());
-  line->OnTriggerEnter(rider("Player", "myCar"));
+  engine::Collider& player = rider("Player", "myCar");
+  line->OnTriggerEnter(player);
+  line->OnTriggerEnter(player);
   EXPECT_TRUE(shineRenderer->enabled());
   EXPECT_FALSE(line->second);
-  EXPECT_EQ(line->rank, 3);
+  EXPECT_EQ(line->rank, 3);  // the player's bike is ranked, once, but not counted among the riders
+  EXPECT_EQ(Ranking_list::NAMES_[2], "Player");
+  EXPECT_FALSE(Ranking_list::NAMES_[3]);
+  EXPECT_EQ(text("name3"), "Player");
+}
+
+// The race is the player's once its bike is across the line while a rider is still out; with every rider
+// home first it is lost. Decided once, by the ranking as the finish line writes it.
+TEST(RaceJudge, DecidesOnceByThePlayersPlaceAmongTheRiders) {
+  struct Case {
+    std::vector<const char*> ranking;
+    bool decided, won;
+  };
+  const Case cases[] = {
+      {{}, false, false},
+      {{"R1", "R2"}, false, false},
+      {{"You"}, true, true},
+      {{"R1", "R2", "R3", "You", "R4"}, true, true},
+      {{"R1", "R2", "R3", "R4"}, true, false},
+      {{"R1", "R2", "R3", "R4", "You"}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ranking.size());
+    engine::TestWorld w{Register};
+    GameManager::Instance().i_CurrentLevel = 14;
+    Ranking_list::Clear();
+    GameObject* you = w.Create("You");
+    GameObject* parking = w.Create("Parking");
+    parking->SetActive(false);
+    GameObject* racePointer = w.Create("RacePointer");
+    auto* judge = w.Create("RaceJudge")->AddComponent<RaceResult>();
+    judge->player = you;
+    judge->riders = 4;
+    judge->open = {parking};
+    judge->close = {racePointer};
+    w.Step(1, kDt);
+    for (const char* name : c.ranking) Ranking_list::Enter(name);
+    w.Step(2, kDt);
+    EXPECT_EQ(judge->decided(), c.decided);
+    EXPECT_EQ(judge->won(), c.won);
+    EXPECT_EQ(parking->activeSelf(), c.won);
+    EXPECT_EQ(racePointer->activeSelf(), !c.won);
+    EXPECT_EQ(GameManager::Instance().gameover, c.decided && !c.won);
+    // Decided for good: a later crossing changes nothing.
+    Ranking_list::Enter("You");
+    for (const char* name : {"R1", "R2", "R3", "R4"}) Ranking_list::Enter(name);
+    w.Step(1, kDt);
+    if (c.decided) {
+      EXPECT_EQ(judge->won(), c.won);
+    }
+  }
 }
 
 TEST_F(Racing, SorterOrdersByTheFirstThreeCharactersAndLeavesOthers) {

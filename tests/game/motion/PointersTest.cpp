@@ -74,6 +74,22 @@ TEST_F(Pointers, HandlerTableNamesThePointerAndTheGoalByLevelAndStage) {
   }
 }
 
+// Level 6 is driven in the truck's control set throughout: its pointer follows the mission stage instead.
+TEST_F(Pointers, TheTruckLevelsPointerFollowsTheMissionStageNotTheControlSet) {
+  const struct {
+    int controlSet, missionStage;
+    const char* goal;
+  } cases[] = {
+      {2, 1, "Collider6"}, {2, 2, "ParkingPoint6"}, {1, 2, "ParkingPoint6"}, {2, 5, "ParkingPoint6"}};
+  for (const auto& c : cases) {
+    const ArrowHandler::Names n = ArrowHandler::For(6, c.controlSet, c.missionStage);
+    EXPECT_EQ(n.pointer, "1");
+    EXPECT_EQ(n.goal, c.goal) << "set " << c.controlSet << " stage " << c.missionStage;
+  }
+  // The other levels ignore the mission stage.
+  EXPECT_EQ(ArrowHandler::For(8, 2, 1).goal, "Collider81");
+}
+
 TEST_F(Pointers, HandlerTurnsThePointerOnlyWhileTheLevelRuns) {
   state().i_CurrentLevel = 8;
   GameObject* pointer = Place("1", {0, 0, 0});

@@ -29,6 +29,7 @@
 #include "game/motion/lookat.h"
 #include "game/motion/mesher.h"
 #include "game/motion/poistion.h"
+#include "game/motion/rotate.h"
 #include "game/register.h"
 
 namespace game::test {
@@ -132,18 +133,26 @@ TEST_F(Rotators, CrankStopsWhenTheBikeStopsAndGoesOnWhenItRidesAgain) {
   EXPECT_GT(DegreesBetween(o->transform().localRotation(), held), 100);
 }
 
-TEST_F(Rotators, PerFrameSpinsTurnByGameTime) {
+TEST_F(Rotators, PerFrameSpinsTurnByGameTimeAndTheBadgeByFrames) {
   GameObject* a = world.Create("Windmill");
   a->AddComponent<Rotate>();
   GameObject* b = world.Create("Top");
   b->AddComponent<StopRotation>();
+  GameObject* c = world.Create("Badge");
+  c->transform().SetLocalEulerAngles({0, 30, 0});
+  c->AddComponent<rotate>();
   world.Step();  // Start and a first turn
   const float a0 = a->transform().eulerAngles().y, b0 = b->transform().eulerAngles().y;
+  const float c0 = c->transform().localEulerAngles().z;
   engine::Time::timeScale = 0.5f;
   world.Step(60, kDt);  // half a second of game time
   engine::Time::timeScale = 1;
   EXPECT_NEAR(a->transform().eulerAngles().y - a0, 18, 0.05);  // 0.1 turns a second by default
   EXPECT_NEAR(b->transform().eulerAngles().y - b0, 90, 0.05);
+  // The badge counts frames, not time: two degrees each of the sixty, about its own z only.
+  EXPECT_NEAR(c->transform().localEulerAngles().z - c0, 120, 0.05);
+  EXPECT_NEAR(c->transform().localEulerAngles().y, 30, 0.05);
+  EXPECT_NEAR(c->transform().localEulerAngles().x, 0, 0.05);
 }
 
 TEST_F(Rotators, RotationTipsThenWindsDownAboutTheWorldZ) {

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/SourceTree.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/vehicles/CarController.h"
+#include "game/ai/RaceResult.h"
+#include "game/ai/Ranking_list.h"
+#include "game/register.h"
+#include "game/state/GameManager.h"
+#include "game/vehicles/jet_ski_stunt_1.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+class BonusLevels : public ::testing::Test {
+ protected:
+  void Start(int level) {
+    game::GameManager::Instance().i_CurrentLevel = level;
+    game::GameManager::Instance().i_GameMode = 1;
+    const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
+    ASSERT_FALSE(error) << *error;
+    world.Step(1);
+  }
+  engine::TestWorld world{game::Register};
+};
+
+bool TilesPassable() {
+  for (const char* name : {"Tile1", "Tile2", "Tile3", "Tile4"}) {
+    GameObject* tile = GameObject::Find(name);
+    if (!tile || !tile->GetComponent<engine::BoxCollider>()->isTrigger()) return false;
+  }
+  return true;
+}
+
+// Level 13's ramp, ridden at full throttle from the ring before it: the craft flies off the lip in slow
+// motion, seen by the side camera, turns nose-down, passes the shelf of tiles, dips below the stunt height
+// where the marker is put and comes up again, and the stunt puts everything back.
+TEST_F(BonusLevels, TheJetSkiJumpsLevelThirteensRampAsAStunt) {
+  Start(13);
+  GameObject* jet = GameObject::Find("JETSKI");
+  GameObject* lip = GameObject::Find("RampLip");
+  GameObject* dome = GameObject::Find("Dome");
+  GameObject* holder = GameObject::Find("0A");
+  ASSERT_TRUE(jet && lip && dome && holder);
+  GameObject* cam = &holder->transform().Find("CameraX")->gameObject();
+  auto* stunt = lip->GetComponent<game::jet_ski_stunt_1>();
+  const Vector3 ring3 = GameObject::Find("Ring3")->transform().position();
+  const Vector3 towards = lip->transform().position() - ring3;
+  const float heading = std::atan2(towards.x, towards.z) * 57.29578f;
+  jet->transform().SetPosition({ring3.x, jet->transform().position().y, ring3.z});
+  jet->transform().SetRotation(engine::Quaternion::Euler({0, heading, 0}));
+  jet->GetComponent<engine::CarController>()->SetInputOverride(1, 0, 0);
+  const Vector3 domeAt = dome->transform().position();
+
+  bool sawCamera = false, sawTiles = false, sawSlow = false, sawLow = false;
+  float highest = -1e9f, pitch = 0;
+  int frames = 0;
+  for (; frames < 60 * 30; ++frames) {
+    world.Step(1);
+    const float y = jet->transform().position().y;
+    highest = std::max(highest, y);
+    sawCamera |= cam->activeSelf();
+    sawTiles |= TilesPassable();
+    sawSlow |= engine::Time::timeScale < 0.5f;
+    sawLow |= stunt->b_coll_on2;
+    if (stunt->b_coll_on)
+      pitch = std::max(
+          pitch, jet->transform().localEulerAngles().x < 180 ? jet->transform().localEulerAngles().x : 0.0f);
+    if (sawLow && !stunt->b_coll_on2 && !cam->activeSelf()) break;
+  }
+  EXPECT_TRUE(sawCamera);
+  EXPECT_TRUE(sawTiles);
+  EXPECT_TRUE(sawSlow);
+  EXPECT_TRUE(sawLow) << "never came down below the stunt height";
+  EXPECT_GT(highest, 31.5f) << "never left the water";
+  EXPECT_GT(pitch, 20) << "the flip never turned the nose down";
+  ASSERT_LT(frames, 60 * 30) << "the stunt never ended";
+  EXPECT_FALSE(TilesPassable());
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  // The marker moved from where the scene put it to under the landing, past the lip, on the water.
+  const Vector3 landed = dome->transform().position();
+  EXPECT_EQ(landed.y, domeAt.y);
+  const Vector3 lipAt = lip->transform().position();
+  EXPECT_GT(Vector3::Distance(landed, {lipAt.x, landed.y, lipAt.z}), 2);
+  EXPECT_GT(Vector3::Distance(landed, domeAt), 0.01f);
+  // The craft rides on afterwards, upright and afloat.
+  world.StepSeconds(3);
+  const Vector3 up = jet->transform().up();
+  EXPECT_GT(up.y, 0.9f);
+  EXPECT_NEAR(jet->transform().position().y, 30.07f, 0.15f);
+}
+
+// What one run of level 14's race with the player's bike left on the grid comes to: the order the riders
+// cross the line in, how far each tipped at worst, and the race's result.
+struct RaceRun {
+  std::vector<std::string> order;
+  float worstTilt = 0;
+  bool decided = false, won = true, gameOver = false;
+};
+
+RaceRun RideTheRace(double seconds) {
+  engine::TestWorld world{game::Register};
+  game::GameManager::Instance().i_CurrentLevel = 14;
+  game::GameManager::Instance().i_GameMode = 1;
+  const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
+  EXPECT_FALSE(error) << *error;
+  RaceRun run;
+  if (error) return run;
+  std::vector<GameObject*> riders;
+  for (const char* name : {"Rider1", "Rider2", "Rider3", "Rider4"}) riders.push_back(GameObject::Find(name));
+  for (GameObject* r : riders) EXPECT_NE(r, nullptr);
+  if (std::find(riders.begin(), riders.end(), nullptr) != riders.end()) return run;
+  const auto* judge = GameObject::Find("RaceJudge")->GetComponent<game::RaceResult>();
+  for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+    world.Step(1);
+    for (GameObject* r : riders) {
+      const float tilt = std::acos(std::clamp(r->transform().up().y, -1.0f, 1.0f)) * 57.29578f;
+      run.worstTilt = std::max(run.worstTilt, tilt);
+    }
+  }
+  for (const auto& place : game::Ranking_list::NAMES_)
+    if (place) run.order.push_back(*place);
+  run.decided = judge->decided();
+  run.won = judge->won();
+  run.gameOver = game::GameManager::Instance().gameover;
+  return run;
+}
+
+// Left on the grid, the player watches the four riders, two of each kind, ride their lap without tipping
+// over and cross the line one by one, in the same order on every run; with all four home the race is lost
+// and the level ends in the game-over dialog.
+TEST(BonusRace, RidersCompleteTheirLapInTheSameOrderEveryRunAndThePlayerLeftBehindLoses) {
+  const RaceRun first = RideTheRace(80);
+  ASSERT_EQ(first.order.size(), 4u) << "not every rider finished the lap";
+  EXPECT_LT(first.worstTilt, 25) << "a rider tipped over";
+  EXPECT_TRUE(first.decided);
+  EXPECT_FALSE(first.won);
+  EXPECT_TRUE(first.gameOver);
+  const RaceRun second = RideTheRace(80);
+  EXPECT_EQ(second.order, first.order);
+}
+
+}  // namespace
