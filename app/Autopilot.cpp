@@ -20,7 +20,9 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr std::array<KeyCode, 4> kHeld = {KeyCode::W, KeyCode::A, KeyCode::D, KeyCode::S};
+// W/S the lever or the truck's gas and brake, A/D the steering, R the lifter's raise button, H the hook.
+constexpr std::array<KeyCode, 6> kHeld = {KeyCode::W, KeyCode::A, KeyCode::D,
+                                          KeyCode::S, KeyCode::R, KeyCode::H};
 // Degrees off the course that start a turn, and that end it: the gap keeps the pedal from chattering.
 constexpr float kTurnAt = 2.5f;
 constexpr float kStraightAt = 0.8f;
@@ -50,6 +52,7 @@ void Autopilot::FindCourse() {
   ram_.Find(level_);
   park_.Find(level_);
   truck_.Find();
+  milk_.Find();
 }
 
 void Autopilot::Hold(KeyCode key, bool down) {
@@ -175,7 +178,12 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   if (g.cars != 0)
     if (const auto* panels = controller->gameObject().GetComponent<game::controlshide>())
       craft = panels->boatship.get();
-  if (craft && truck_.active()) {
+  if (craft && milk_.Drives(craft)) {
+    const MilkRunPilot::Command c = milk_.Next(*craft);
+    Pedals(c.drive);
+    Hold(KeyCode::R, c.raise);
+    Hold(KeyCode::H, c.hook);
+  } else if (craft && truck_.active()) {
     // The truck's route runs to its bay; the bay itself opens only in the last stage.
     if (truck_.ridden() && !park_.active()) park_.Find(level_);
     if (truck_.ridden() && park_.active() && park_.Engage(true))

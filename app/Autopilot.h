@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CannonAutopilot.h"
+#include "app/MilkRunPilot.h"
 #include "app/ParkPilot.h"
 #include "app/RamPilot.h"
 #include "app/TruckPilot.h"
@@ -67,7 +68,9 @@ class Autopilot {
   bool cannonLevel_ = false;
   ParkPilot park_;
   TruckPilot truck_;
-  std::array<bool, 4> held_{};  // W, A, D, S
+  // The milk run's lifter and tractor, once the ship has berthed.
+  MilkRunPilot milk_;
+  std::array<bool, 6> held_{};  // W, A, D, S, R, H
   int steering_ = 0;            // -1 left, 0 straight, 1 right
 };
 

@@ -83,6 +83,7 @@
 #include "game/gameplay/controlshide.h"
 #include "game/gameplay/controlshift.h"
 #include "game/missions/Bridg.h"
+#include "game/missions/CutSceneCue.h"
 #include "game/missions/GameWin.h"
 #include "game/missions/LevelComplete.h"
 #include "game/missions/MineBomb.h"
@@ -164,6 +165,7 @@
 #include "game/state/LockInApps.h"
 #include "game/state/prefs1.h"
 #include "game/vehicles/CYCLEMOVE.h"
+#include "game/vehicles/CameraMount.h"
 #include "game/vehicles/CapsuleManController1.h"
 #include "game/vehicles/Controller_bike_zee.h"
 #include "game/vehicles/CraftHandover.h"
@@ -352,6 +354,7 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
       .Method("hide", &accdient::hide)
       .Method("wait", &accdient::wait);
   r.Behaviour<characterCollider>("characterCollider");
+  r.Behaviour<CutSceneCue>("CutSceneCue");
 }
 
 void RegisterFrontend(engine::Registry& r) {
@@ -1031,6 +1034,7 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
       .Field("switches", &TruckDrive::switches)
       .Field("atStart", &TruckDrive::atStart)
       .Method("TakeOver", &TruckDrive::TakeOver);
+  r.Behaviour<CameraMount>("CameraMount").Field("cam", &CameraMount::cam);
 }
 
 }  // namespace
