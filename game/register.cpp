@@ -82,6 +82,7 @@
 #include "game/gameplay/TimeHandler.h"
 #include "game/gameplay/controlshide.h"
 #include "game/gameplay/controlshift.h"
+#include "game/missions/ArrivalGate.h"
 #include "game/missions/Bridg.h"
 #include "game/missions/CutSceneCue.h"
 #include "game/missions/GameWin.h"
@@ -345,6 +346,11 @@ void RegisterVehiclesAndMissions(engine::Registry& r) {
       .Method("animation", &GameWin::animation)
       .Method("unhide1", &GameWin::unhide1)
       .Method("hide1", &GameWin::hide1);
+  r.Behaviour<ArrivalGate>("ArrivalGate")
+      .Field("arrivalTag", &ArrivalGate::arrivalTag)
+      .Field("open", &ArrivalGate::open)
+      .Field("close", &ArrivalGate::close)
+      .Field("sound", &ArrivalGate::sound);
   r.Behaviour<accdient>("accdient")
       .Field("camer", &accdient::camer)
       .Field("player", &accdient::player)

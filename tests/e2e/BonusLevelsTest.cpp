@@ -99,6 +99,90 @@ TEST_F(BonusLevels, TheJetSkiJumpsLevelThirteensRampAsAStunt) {
   EXPECT_NEAR(jet->transform().position().y, 30.07f, 0.15f);
 }
 
+// Level 15's rescue: reaching the capsized boat sends the survivors' dinghy after the jet ski and turns the
+// pointer from the incident to the jetty; led back to the water off the jetty, the dinghy opens the bay.
+TEST_F(BonusLevels, TheSurvivorsDinghyFollowsTheJetSkiHomeAndOpensTheBay) {
+  Start(15);
+  GameObject* jet = GameObject::Find("JETSKI");
+  GameObject* dinghy = GameObject::Find("SurvivorsDinghy");
+  GameObject* incident = GameObject::Find("Incident15");
+  GameObject* berth = GameObject::Find("Berth15");
+  ASSERT_TRUE(jet && dinghy && incident && berth);
+  GameObject* focus = &jet->transform().Find("RingPointer")->gameObject();
+  GameObject* toBerth = &jet->transform().Find("BerthPointer")->gameObject();
+  EXPECT_TRUE(focus->activeSelf());
+  EXPECT_FALSE(toBerth->activeSelf());
+  EXPECT_EQ(GameObject::Find("ParkingPoint15"), nullptr);
+  // The pointer shows the incident from the start.
+  world.Step(2);
+  const Vector3 ahead = focus->transform().forward();
+  const Vector3 to = (incident->transform().position() - focus->transform().position()).normalized();
+  EXPECT_GT(Vector3::Dot(ahead, to), 0.99f);
+
+  const Vector3 wreck = incident->transform().position();
+  const Vector3 dinghyAt = dinghy->transform().position();
+  world.StepSeconds(3);
+  EXPECT_LT(Vector3::Distance(dinghy->transform().position(), dinghyAt), 0.5f)
+      << "the dinghy left before it was found";
+  auto* drive = jet->GetComponent<engine::CarController>();
+  jet->transform().SetPosition({wreck.x - 4, jet->transform().position().y, wreck.z - 10});
+  jet->transform().SetRotation(engine::Quaternion::Euler({0, 180, 0}));
+  world.Step(3);
+  EXPECT_FALSE(focus->activeSelf());
+  EXPECT_TRUE(toBerth->activeSelf());
+  // Home at a dinghy's pace, steering for the water off the jetty.
+  const Vector3 home = berth->transform().position();
+  for (int f = 0; f < 60 * 90 && !GameObject::Find("ParkingPoint15"); ++f) {
+    const Vector3 p = jet->transform().position();
+    const float want = std::atan2(home.x - p.x, home.z - p.z) * 57.29578f;
+    const float off = std::remainder(want - jet->transform().eulerAngles().y, 360.0f);
+    const float gap = Vector3::Distance(p, dinghy->transform().position());
+    const bool there = Vector3::Distance(p, home) < 6;
+    drive->SetInputOverride(gap < 14 && !there ? 0.7f : 0, std::clamp(off / 20, -1.0f, 1.0f),
+                            there ? 1.0f : 0);
+    world.Step(1);
+  }
+  ASSERT_NE(GameObject::Find("ParkingPoint15"), nullptr) << "the dinghy was never brought in";
+  EXPECT_FALSE(toBerth->activeSelf());
+  EXPECT_TRUE(jet->transform().Find("BayPointer")->gameObject().activeSelf());
+  EXPECT_LT(Vector3::Distance(dinghy->transform().position(), home), 16);
+}
+
+// Every level with content shows the player a pointer on the craft, turned towards the level's goal.
+TEST(LevelPointers, EveryLevelWithContentPointsAtItsGoal) {
+  const struct {
+    int level;
+    const char* pointer;
+    const char* goal;
+  } cases[] = {{1, "1", "Collider1"},
+               {2, "1", "Collider2"},
+               {3, "1", "Level3"},
+               {4, "1", "Level4"},
+               {7, "1", "Level7"},
+               {10, "Arrow", "Collider17"},
+               {12, "12", "WinPoint"},
+               {13, "RingPointer", "Ring1"},
+               {14, "RacePointer", "FinishLine"},
+               {15, "RingPointer", "Incident15"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    engine::TestWorld world{game::Register};
+    game::GameManager::Instance().i_CurrentLevel = c.level;
+    game::GameManager::Instance().i_GameMode = 1;
+    const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
+    ASSERT_FALSE(error) << *error;
+    world.StepSeconds(2);
+    GameObject* pointer = GameObject::Find(c.pointer);
+    GameObject* goal = GameObject::Find(c.goal);
+    ASSERT_NE(pointer, nullptr) << c.pointer;
+    ASSERT_NE(goal, nullptr) << c.goal;
+    EXPECT_TRUE(pointer->activeInHierarchy());
+    const Vector3 to = (goal->transform().position() - pointer->transform().position()).normalized();
+    EXPECT_GT(Vector3::Dot(pointer->transform().forward(), to), 0.98f)
+        << c.pointer << " is not turned to " << c.goal;
+  }
+}
+
 // What one run of level 14's race with the player's bike left on the grid comes to: the order the riders
 // cross the line in, how far each tipped at worst, and the race's result.
 struct RaceRun {

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/ClippedSprite.h"
+#include "game/missions/ArrivalGate.h"
 #include "game/missions/checkDistance.h"
 #include "game/missions/rings_collect.h"
 #include "game/missions/timerincrease.h"
@@ -162,6 +163,35 @@ class Rings : public Gameplay {
   std::vector<engine::Ref<GameObject>> markers_;
   GameObject* sound_ = nullptr;
 };
+
+// A stage gate opens for the first body of its tag only, once: later bodies, of any tag, change nothing.
+TEST_F(Rings, AnArrivalGateOpensItsStageForItsTagOnce) {
+  sound_ = world.Create("RingSound");
+  sound_->AddComponent<engine::AudioSource>();
+  auto* gate = world.Create("Berth")->AddComponent<ArrivalGate>();
+  gate->arrivalTag = "accid";
+  GameObject* bay = world.Create("Bay");
+  bay->SetActive(false);
+  GameObject* pointer = world.Create("Pointer");
+  gate->open = {bay};
+  gate->close = {pointer};
+  gate->sound = sound_;
+  world.Step(1, kDt);
+  engine::Collider& jet = Body("Jet");
+  jet.gameObject().SetTag("JET");
+  engine::Collider& dinghy = Body("Dinghy");
+  dinghy.gameObject().SetTag("accid");
+  gate->OnTriggerEnter(jet);
+  EXPECT_FALSE(gate->reached());
+  EXPECT_FALSE(bay->activeSelf());
+  gate->OnTriggerEnter(dinghy);
+  EXPECT_TRUE(gate->reached());
+  EXPECT_TRUE(bay->activeSelf());
+  EXPECT_FALSE(pointer->activeSelf());
+  bay->SetActive(false);
+  gate->OnTriggerEnter(dinghy);
+  EXPECT_FALSE(bay->activeSelf());
+}
 
 TEST_F(Rings, EachRingCountsOnceMovesTheMarkerAndTheRespawn) {
   Start(13);

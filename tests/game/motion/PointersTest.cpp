@@ -211,19 +211,22 @@ TEST_F(Pointers, MarkerRisesAUnitASecondAndSnapsBack) {
 TEST_F(Pointers, TheCraftShowsOnlyThePointerItsLevelUses) {
   const struct {
     int level;
-    bool one, arrow;
-  } cases[] = {{1, true, false},  {8, true, false},   {9, false, true},
-               {10, false, true}, {11, false, false}, {13, false, false}};
+    bool one, arrow, twelve;
+  } cases[] = {{1, true, false, false},  {8, true, false, false},   {9, false, true, false},
+               {10, false, true, false}, {11, false, false, false}, {12, false, false, true},
+               {13, false, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     state().i_CurrentLevel = c.level;
     GameObject* holder = world.Create("GoalPointers");
     GameObject* one = world.Create("1", holder);
     GameObject* arrow = world.Create("Arrow", holder);
+    GameObject* twelve = world.Create("12", holder);  // the pointer of a level the table leaves out
     holder->AddComponent<LevelPointers>();
     world.Step();
     EXPECT_EQ(one->activeSelf(), c.one);
     EXPECT_EQ(arrow->activeSelf(), c.arrow);
+    EXPECT_EQ(twelve->activeSelf(), c.twelve);
     engine::Destroy(holder);
     world.Step();
   }
