@@ -9,7 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Mathf.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
+#include "game/frontend/TutorialScript.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/controlshide.h"
 #include "game/state/GameManager.h"
@@ -35,9 +38,64 @@ float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
   return std::hypot(a.x - b.x, a.z - b.z);
 }
 
+// The first button a player could press now on `page` or under it; none when none is.
+engine::GameObject* PressableButtonIn(engine::GameObject* page) {
+  if (!page || !page->activeInHierarchy()) return nullptr;
+  if (SceneQuery::HasButton(*page) && SceneQuery::Pressable(*page)) return page;
+  for (const auto& child : page->children())
+    if (engine::GameObject* b = PressableButtonIn(child.get())) return b;
+  return nullptr;
+}
+
 }  // namespace
 
 Autopilot::Autopilot(int level, engine::ScriptedInput& keys) : level_(level), keys_(keys), cannon_(keys) {}
+
+bool Autopilot::PressThroughTutorial(double now) {
+  // A click or a key takes two frames, down and then up, as a player's does.
+  if (clickAt_) {
+    keys_.PointerUp(*clickAt_);
+    clickAt_.reset();
+    return true;
+  }
+  if (briefingKey_) {
+    keys_.KeyUp(KeyCode::Return);
+    briefingKey_ = false;
+    return true;
+  }
+  if (backKey_) {
+    keys_.KeyUp(KeyCode::Escape);
+    backKey_ = false;
+    return true;
+  }
+  const game::TutorialScript* tutorial = game::TutorialScript::instance;
+  // The backdrop is up from the tutorial's first page until the objective panel's button switches the level
+  // on.
+  if (!tutorial || !tutorial->BGImage || !tutorial->BGImage->activeInHierarchy()) return false;
+  if (tutorialSince_ < 0) tutorialSince_ = now;
+  if (now - tutorialSince_ > kTutorialLimit) {
+    outcome_ = Outcome::OutOfTime;
+    return true;
+  }
+  // The interstitial that the level selection asked for may still cover the screen: the back key closes it.
+  if (const engine::AdNetwork* ads = engine::AdNetwork::Current(); ads && ads->fullScreenOverlay()) {
+    keys_.KeyDown(KeyCode::Escape);
+    backKey_ = true;
+    return true;
+  }
+  for (engine::GameObject* page : {tutorial->SkipButton.get(), tutorial->ReadyPanel.get()})
+    if (engine::GameObject* button = PressableButtonIn(page))
+      if (const auto at = engine::EventSystem::ScreenPointOf(*button)) {
+        keys_.PointerDown(*at);
+        clickAt_ = *at;
+        return true;
+      }
+  if (tutorial->Objective && tutorial->Objective->activeInHierarchy()) {
+    keys_.KeyDown(KeyCode::Return);
+    briefingKey_ = true;
+  }
+  return true;
+}
 
 void Autopilot::FindCourse() {
   course_.clear();
@@ -138,13 +196,17 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     return outcome_;
   }
   if (!started_) {
+    // Every level's strategy begins only once the tutorial, if it is up, has let the level go.
+    if (PressThroughTutorial(now)) return outcome_;
     started_ = true;
     startTime_ = now;
     FindCourse();
     cannonLevel_ = cannon_.FindTargets();
     // The briefing is read and closed, as a player would, before setting off.
-    keys_.KeyDown(KeyCode::Return);
-    briefingKey_ = true;
+    if (controller->panel && controller->panel->activeInHierarchy()) {
+      keys_.KeyDown(KeyCode::Return);
+      briefingKey_ = true;
+    }
   } else if (briefingKey_) {
     keys_.KeyUp(KeyCode::Return);
     briefingKey_ = false;
@@ -225,6 +287,9 @@ std::string Autopilot::Report() const {
     case Outcome::Running:
       break;
   }
+  if (tutorialSince_ >= 0 && !started_)
+    return fmt::format("level {}: failed: the tutorial still held the level after {:.1f} s", level_,
+                       engine::Time::time - tutorialSince_);
   return fmt::format("level {}: failed: no result after {:.1f} s of play", level_, played);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/TruckPilot.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +23,9 @@ namespace app {
 /// Plays a level as a player at the keyboard would: it pushes the throttle lever up with W and steers with
 /// the A and D pedals towards the level's route points (the children of "AutopilotRoute", in order, when the
 /// level has them) and then its goal (the "MissionCollider" named after the level). It only presses keys,
-/// which reach the game through the input source like a player's; it never moves the craft itself.
+/// which reach the game through the input source like a player's; it never moves the craft itself. On the
+/// first play the tutorial holds the level back: the autopilot clicks its buttons with the mouse, page by
+/// page, and closes the objective panel with Return, before any strategy of a level begins.
 class Autopilot {
  public:
   enum class Outcome { Running, Won, TimeOver, Lost, OutOfTime };
@@ -40,8 +44,12 @@ class Autopilot {
 
   /// Game seconds the autopilot waits for a result before it gives up.
   static constexpr double kTimeLimit = 300;
+  /// Game seconds the tutorial may hold the level before the autopilot gives up on it.
+  static constexpr double kTutorialLimit = 60;
 
  private:
+  /// While the tutorial holds the level back, presses its next button; false once the level is switched on.
+  bool PressThroughTutorial(double now);
   void FindCourse();
   void Hold(engine::KeyCode key, bool down);
   void Steer(engine::GameObject& craft);
@@ -53,7 +61,10 @@ class Autopilot {
   int level_;
   engine::ScriptedInput& keys_;
   bool started_ = false;
-  bool briefingKey_ = false;  // Return held down for the briefing's OK this frame
+  bool briefingKey_ = false;                // Return held down for the briefing's OK this frame
+  bool backKey_ = false;                    // Escape held down to close an advert this frame
+  std::optional<engine::Vector2> clickAt_;  // where the mouse is down on a tutorial button, until it comes up
+  double tutorialSince_ = -1;
   double startTime_ = 0;
   double goalTime_ = -1;
   double resultTime_ = -1;

@@ -86,6 +86,7 @@
 #include "game/missions/Bridg.h"
 #include "game/missions/CutSceneCue.h"
 #include "game/missions/GameWin.h"
+#include "game/missions/HandoverTrigger.h"
 #include "game/missions/LevelComplete.h"
 #include "game/missions/MineBomb.h"
 #include "game/missions/PlayerHealth.h"
@@ -1031,6 +1032,10 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
       .Field("ship", &CraftHandover::ship)
       .Field("hidden", &CraftHandover::hidden)
       .Field("cameras", &CraftHandover::cameras);
+  r.Behaviour<HandoverTrigger>("HandoverTrigger")
+      .Field("player", &HandoverTrigger::player)
+      .Field("craft", &HandoverTrigger::craft)
+      .Field("dock", &HandoverTrigger::dock);
   r.Behaviour<TruckDrive>("TruckDrive")
       .Field("truck", &TruckDrive::truck)
       .Field("hud", &TruckDrive::hud)

@@ -136,6 +136,15 @@ GameObject* Engine::Find(std::string_view name) const {
   return first;
 }
 
+GameObject* Engine::FindIncludingInactive(std::string_view name) const {
+  auto it = nameIndex_.find(name);
+  if (it == nameIndex_.end()) return nullptr;
+  GameObject* first = nullptr;
+  for (GameObject* o : it->second)
+    if (!first || HierarchyBefore(o, first)) first = o;
+  return first;
+}
+
 void Engine::DontDestroyOnLoad(GameObject* obj) {
   if (!obj) return;
   GameObject* root = &obj->transform_.root()->gameObject();

@@ -55,6 +55,8 @@ class Engine {
   /// The first active object of that name in hierarchy order: the running scene's roots in order, each
   /// followed by its descendants depth first, then the persistent set's.
   GameObject* Find(std::string_view name) const;
+  /// The same among every object of the scenes, shown or hidden.
+  GameObject* FindIncludingInactive(std::string_view name) const;
   /// Whether `a` comes before `b` in that order.
   bool HierarchyBefore(const GameObject* a, const GameObject* b) const;
 

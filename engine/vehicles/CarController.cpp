@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -18,8 +19,10 @@ namespace {
 constexpr float kKmhPerMs = 3.6f;
 enum PedalSlot { kGas, kBrake, kLeft, kRight };
 
+// The pedals are found whether they are on screen or not: a craft that starts while the controls are hidden
+// (behind the first play's tutorial) still drives once they are shown.
 Pedal* FindPedal(const std::string& name) {
-  GameObject* obj = GameObject::Find(name);
+  GameObject* obj = Engine::Current().FindIncludingInactive(name);
   return obj ? obj->GetComponent<Pedal>() : nullptr;
 }
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void MissionBriefing::Start() {
+void MissionBriefing::Awake() {
   const int level = GameManager::Instance().i_CurrentLevel;
   if (level < 1 || static_cast<size_t>(level) > texts.size()) return;
   const std::string& text = texts[static_cast<size_t>(level - 1)];

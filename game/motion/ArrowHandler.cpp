@@ -18,7 +18,7 @@ struct LevelPointer {
   bool byMissionStage = false;
 };
 
-constexpr std::array<LevelPointer, 11> kPointers = {{
+constexpr std::array<LevelPointer, 12> kPointers = {{
     {},
     {"1", {"Collider1"}, 1},
     {"1", {"Collider2"}, 1},
@@ -30,6 +30,7 @@ constexpr std::array<LevelPointer, 11> kPointers = {{
     {"1", {"Level8", "Collider81", "Collider82"}, 3},
     {"Arrow", {"Collider13", "Collider14", "Collider15", "Collider16"}, 4},
     {"Arrow", {"Collider17"}, 1},
+    {"1", {"Pier11"}, 1},
 }};
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/vehicles/CarController.h"
@@ -26,6 +27,7 @@ class BonusLevels : public ::testing::Test {
   void Start(int level) {
     game::GameManager::Instance().i_CurrentLevel = level;
     game::GameManager::Instance().i_GameMode = 1;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
     world.Step(1);
@@ -169,6 +171,7 @@ TEST(LevelPointers, EveryLevelWithContentPointsAtItsGoal) {
     engine::TestWorld world{game::Register};
     game::GameManager::Instance().i_CurrentLevel = c.level;
     game::GameManager::Instance().i_GameMode = 1;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
     world.StepSeconds(2);
@@ -195,6 +198,7 @@ RaceRun RideTheRace(double seconds) {
   engine::TestWorld world{game::Register};
   game::GameManager::Instance().i_CurrentLevel = 14;
   game::GameManager::Instance().i_GameMode = 1;
+  engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
   const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
   EXPECT_FALSE(error) << *error;
   RaceRun run;

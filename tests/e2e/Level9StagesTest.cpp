@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/GameController.h"
@@ -24,6 +25,7 @@ class Level9Stages : public ::testing::Test {
   void SetUp() override {
     game::GameManager::Instance().i_CurrentLevel = 9;
     game::GameManager::Instance().i_GameMode = 1;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
     world.Step(2);

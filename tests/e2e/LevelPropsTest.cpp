@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/testing/TestWorld.h"
 #include "game/register.h"
@@ -59,6 +60,7 @@ TEST_P(LevelProps, MoveAsTheirMoverSaysOnTheirLevel) {
   engine::TestWorld world{game::Register};
   game::GameManager::Instance().i_CurrentLevel = c.level;
   game::GameManager::Instance().i_GameMode = 1;
+  engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
   const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
   ASSERT_FALSE(error) << *error;
   world.Step(1);

@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
@@ -37,6 +38,7 @@ uint64_t RunLevel1(const std::function<void(engine::TestWorld&, app::DesktopCont
   game::GameManager::Instance().i_GameMode = 1;
   engine::TestWorld world{game::Register};
   auto* controls = world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
+  engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
   const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
   EXPECT_FALSE(error) << *error;
   play(world, *controls);

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
@@ -143,6 +144,7 @@ class PlayerOnLevel1 : public ::testing::Test {
     game::GameManager::Instance().i_CurrentLevel = 1;
     game::GameManager::Instance().i_GameMode = 1;
     controls = world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
     world.Step(1);
@@ -358,6 +360,7 @@ TEST(Briefing, ALevelWithoutABriefingOfItsOwnGetsTheGeneralOne) {
   engine::TestWorld world{game::Register};
   game::GameManager::Instance().i_CurrentLevel = 2;
   game::GameManager::Instance().i_GameMode = 1;
+  engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
   const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
   ASSERT_FALSE(error) << *error;
   world.Step(1);

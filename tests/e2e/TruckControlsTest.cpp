@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
@@ -32,6 +33,7 @@ class PlayerInTheTruck : public ::testing::Test {
     game::GameManager::Instance().i_CurrentLevel = 6;
     game::GameManager::Instance().i_GameMode = 1;
     world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
     world.Step(2);
@@ -64,6 +66,14 @@ TEST_F(PlayerInTheTruck, TheLevelHandsTheDrivingToTheTruckWithItsOwnPedals) {
   EXPECT_EQ(Scale("c1"), 1);
   EXPECT_EQ(ById("map")->GetComponent<engine::MiniMap>()->target.get(), &Truck());
   EXPECT_EQ(SpeedShown(), "0 km/h");
+  // The truck's own pointer shows the way to the yard gate; the ship's is put away.
+  EXPECT_FALSE(Shown("goalPointers"));
+  GameObject* pointer = ById("l6TruckPointer");
+  ASSERT_TRUE(pointer->activeInHierarchy());
+  world.Step(1);
+  const engine::Vector3 to =
+      GameObject::Find("Collider6")->transform().position() - pointer->transform().position();
+  EXPECT_GT(engine::Vector3::Dot(pointer->transform().forward(), to.normalized()), 0.999f);
 }
 
 TEST_F(PlayerInTheTruck, WDrivesItAheadSBrakesItAndTheLeverStaysPut) {

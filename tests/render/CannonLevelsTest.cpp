@@ -1,6 +1,7 @@
 #include "GlRenderFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/scene/SceneManager.h"
 #include "game/gameplay/GameController.h"
@@ -15,6 +16,7 @@ class CannonLevel : public GlRenderTest {
  protected:
   void StartLevel(int level) {
     game::GameManager::Instance().i_CurrentLevel = level;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world().LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error.has_value()) << *error;
   }

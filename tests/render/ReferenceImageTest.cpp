@@ -3,6 +3,7 @@
 #include "GlRenderFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
@@ -40,6 +41,7 @@ class LevelOne : public GlRenderTest {
  protected:
   void StartLevelOne() {
     game::GameManager::Instance().i_CurrentLevel = 1;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world().LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error.has_value()) << *error;
   }
@@ -95,6 +97,7 @@ class BonusLevel : public GlRenderTest {
  protected:
   void Start(int level) {
     game::GameManager::Instance().i_CurrentLevel = level;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     const auto error = world().LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error.has_value()) << *error;
     Render(1);

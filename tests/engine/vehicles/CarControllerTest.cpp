@@ -389,6 +389,21 @@ TEST_F(VehicleTest, PedalsAreFoundOnceAndAgainOnlyAfterOneIsGone) {
   EXPECT_GT(car->speed(), 10);
 }
 
+TEST_F(VehicleTest, PedalsHiddenWhenTheCraftStartsDriveItOnceShown) {
+  // The controls are put away while a craft starts (a tutorial in front of the level), then brought back.
+  Ground();
+  GameObject* controls = world.Create("Controls");
+  Pedals();
+  for (Pedal* p : {gas, brake, left, right}) p->transform().SetParent(&controls->transform());
+  controls->SetActive(false);
+  CarController* car = Craft("Ship", {}, CraftKind::Land);
+  Frames(2);
+  controls->SetActive(true);
+  gas->pressed = true;
+  Frames(FramesFor(2));
+  EXPECT_GT(car->speed(), 10);
+}
+
 TEST_F(VehicleTest, PressingTheOnScreenPedalDrives) {
   Screen::SetResolution(1280, 720, false);
   GameObject* canvasObj = world.Create("Controls");

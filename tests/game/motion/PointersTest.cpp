@@ -63,7 +63,7 @@ TEST_F(Pointers, HandlerTableNamesThePointerAndTheGoalByLevelAndStage) {
       {9, 4, "Arrow", "Collider16"},
       {9, -1, "Arrow", "Collider16"},
       {10, 2, "Arrow", "Collider17"},
-      {11, 1, "", ""},
+      {11, 1, "1", "Pier11"},
       {15, 1, "", ""},
       {0, 1, "", ""},
   };
@@ -212,8 +212,8 @@ TEST_F(Pointers, TheCraftShowsOnlyThePointerItsLevelUses) {
   const struct {
     int level;
     bool one, arrow, twelve;
-  } cases[] = {{1, true, false, false},  {8, true, false, false},   {9, false, true, false},
-               {10, false, true, false}, {11, false, false, false}, {12, false, false, true},
+  } cases[] = {{1, true, false, false},  {8, true, false, false},  {9, false, true, false},
+               {10, false, true, false}, {11, true, false, false}, {12, false, false, true},
                {13, false, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
