@@ -262,6 +262,7 @@ class DialogsByKeys : public ScreensByKeys {
     ScreensByKeys::SetUp();
     world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
     game::GameManager::Instance().i_CurrentLevel = 1;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     Open("Gameplay");
   }
 };
@@ -279,6 +280,26 @@ TEST_F(DialogsByKeys, TheBriefingThenThePauseDialog) {
         {KeyCode::RightArrow, "PauseDialogReplayBtn"}});
   world.Key(KeyCode::Escape);
   EXPECT_FALSE(game::GameManager::Instance().pause) << "the back key resumes";
+}
+
+// The first play's tutorial pages: SKIP once it shows, then the ready panel's button, then the briefing.
+TEST_F(ScreensByKeys, TheFirstPlaysTutorialPagesThenTheBriefing) {
+  game::GameManager::Instance().i_CurrentLevel = 1;
+  world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
+  Open("Gameplay");
+  EXPECT_EQ(Focused(), "none") << "nothing to press until SKIP comes up";
+  world.Key(KeyCode::Return);
+  for (int f = 0; f < 600 && Focused() != "SkipButton"; ++f) world.Step(1, kDt);
+  ASSERT_EQ(Focused(), "SkipButton");
+  world.Key(KeyCode::Return);
+  world.Step(1, kDt);
+  EXPECT_EQ(Focused(), "StartGame");
+  world.Key(KeyCode::Return);
+  for (int f = 0; f < 120 && Focused() != "MissionOkBtn"; ++f) world.Step(1, kDt);
+  EXPECT_EQ(Focused(), "MissionOkBtn");
+  world.Key(KeyCode::Return);
+  world.Step(1, kDt);
+  EXPECT_EQ(Focused(), "none") << "the level runs";
 }
 
 TEST_F(DialogsByKeys, TheTimeOverDialogStartsOnReplayAndTheBackKeyGoesToTheMenu) {

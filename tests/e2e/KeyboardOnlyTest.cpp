@@ -84,6 +84,14 @@ TEST_F(KeyboardOnly, FromLaunchToAWonLevelOneAndBackToTheMenu) {
   ASSERT_EQ(Focused(), "LevelPlayBtn");
   Key(KeyCode::Return);
   ASSERT_TRUE(StepUntilScene("Gameplay", 15));
+  // The first play's tutorial, by the keys: the advert the selection asked for, SKIP, the ready panel.
+  ASSERT_TRUE(StepUntil([&] { return AdvertUp() || Focused() == "SkipButton"; }, 10));
+  if (AdvertUp()) Key(KeyCode::Escape);
+  ASSERT_TRUE(StepUntilFocused("SkipButton", 10));
+  Key(KeyCode::Return);
+  ASSERT_TRUE(StepUntilFocused("StartGame"));
+  Key(KeyCode::Return);
+  ASSERT_TRUE(StepUntilFocused("MissionOkBtn"));
 
   app::Autopilot autopilot(1, *engine::Input::scripted());
   auto outcome = app::Autopilot::Outcome::Running;

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
@@ -31,6 +32,7 @@ class PadOnLevel1 : public ::testing::Test {
   void SetUp() override {
     game::GameManager::Instance().i_CurrentLevel = 1;
     game::GameManager::Instance().i_GameMode = 1;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     auto* controls = world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
     std::string error;
     file = world.dataDir() / "pad.jsonl";
