@@ -7,6 +7,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
@@ -29,6 +30,7 @@ class HandoverRun : public ::testing::Test {
   void SetUp() override {
     game::GameManager::Instance().i_CurrentLevel = 11;
     game::GameManager::Instance().i_GameMode = 1;
+    engine::PlayerPrefs::SetInt("FIRSTTIME", 0);  // a returning player: the level starts with its briefing
     world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
     const auto error = world.LoadSceneFile(engine::SourceDir() / "content/scenes/Gameplay.scene.json");
     ASSERT_FALSE(error) << *error;
