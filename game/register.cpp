@@ -125,6 +125,7 @@
 #include "game/motion/FinishMove.h"
 #include "game/motion/IntelliderCircle.h"
 #include "game/motion/IntelliderCovenx.h"
+#include "game/motion/LapPointer.h"
 #include "game/motion/LevelPointers.h"
 #include "game/motion/Look_AtRight.h"
 #include "game/motion/LoopRotate.h"
@@ -838,6 +839,9 @@ void RegisterRotatorsAndPointers(engine::Registry& r) {
       .Field("mainTarget", &Look_AtRight::mainTarget)
       .Field("speed", &Look_AtRight::speed);
   r.Behaviour<ArrowLookAt>("ArrowLookAt").Field("point", &ArrowLookAt::point);
+  r.Behaviour<LapPointer>("LapPointer")
+      .Field("points", &LapPointer::points)
+      .Field("reach", &LapPointer::reach);
   r.Behaviour<IntelliderCircle>("IntelliderCircle")
       .Field("LightTarget", &IntelliderCircle::LightTarget)
       .Field("mCollider", &IntelliderCircle::mCollider);

@@ -164,7 +164,7 @@ TEST(LevelPointers, EveryLevelWithContentPointsAtItsGoal) {
                {10, "Arrow", "Collider17"},
                {12, "12", "WinPoint"},
                {13, "RingPointer", "Ring1"},
-               {14, "RacePointer", "FinishLine"},
+               {14, "RacePointer", "LapCorner0"},
                {15, "RingPointer", "Incident15"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);

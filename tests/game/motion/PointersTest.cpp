@@ -5,6 +5,7 @@
 #include "engine/testing/TestWorld.h"
 #include "game/motion/ArrowFocus.h"
 #include "game/motion/ArrowHandler.h"
+#include "game/motion/LapPointer.h"
 #include "game/motion/LevelPointers.h"
 #include "game/motion/arrowmove.h"
 #include "game/motion/arrrows.h"
@@ -196,6 +197,34 @@ TEST_F(Pointers, FocusTakesTheLevelsIncidentPointOrKeepsItsOwnTarget) {
     world.Step();
     EXPECT_EQ(ArrowFocus::instance, nullptr);
   }
+}
+
+// The lap pointer leads from corner to corner in order: a later corner already near does not skip the one
+// before it, and after the last corner it stays on the finish.
+TEST_F(Pointers, LapPointerLeadsRoundTheCornersInOrderToTheFinish) {
+  GameObject* bike = Place("Bike", {0, 0, 0});
+  GameObject* pointer = world.Create("RacePointer", bike);
+  pointer->transform().SetLocalPosition({0, 3, 0});
+  GameObject* a = Place("CornerA", {0, 0, -100});
+  GameObject* b = Place("CornerB", {10, 0, 0});
+  GameObject* finish = Place("Finish", {50, 0, 50});
+  auto* lap = pointer->AddComponent<LapPointer>();
+  lap->points = {a, b, finish};
+  lap->reach = 12;
+  world.Step(2, kDt);
+  EXPECT_EQ(lap->current(), 0u);  // B is within reach already, but A comes first
+  EXPECT_TRUE(Faces(pointer, a));
+  bike->transform().SetPosition({0, 0, -90});  // 3 up on the pointer: still A's reach on the ground plane
+  world.Step(1, kDt);
+  EXPECT_EQ(lap->current(), 1u);
+  EXPECT_TRUE(Faces(pointer, b));
+  bike->transform().SetPosition({10, 0, 5});
+  world.Step(1, kDt);
+  EXPECT_TRUE(Faces(pointer, finish));
+  bike->transform().SetPosition({50, 0, 45});
+  world.Step(1, kDt);
+  EXPECT_EQ(lap->current(), 2u);
+  EXPECT_TRUE(Faces(pointer, finish));
 }
 
 TEST_F(Pointers, MarkerRisesAUnitASecondAndSnapsBack) {
