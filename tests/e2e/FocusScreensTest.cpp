@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Toggle.h"
@@ -21,6 +23,7 @@
 #include "game/frontend/RateUsScript.h"
 #include "game/frontend/levelselection.h"
 #include "game/frontend/levelselection1.h"
+#include "game/gameplay/GameController.h"
 #include "game/register.h"
 #include "game/state/GameManager.h"
 
@@ -61,7 +64,7 @@ class ScreensByKeys : public ::testing::Test {
   }
   /// Presses each key in turn (two frames each), checking where the focus is after it. The mark is shown
   /// first, as the first arrow after the mouse would show it.
-  void Walk(std::initializer_list<Press> presses) {
+  void Walk(const std::vector<Press>& presses) {
     navigator->ShowMark();
     for (const Press& p : presses) {
       world.Key(p.key);
@@ -311,5 +314,106 @@ TEST_F(DialogsByKeys, TheTimeOverDialogStartsOnReplayAndTheBackKeyGoesToTheMenu)
   world.Key(KeyCode::Escape);
   EXPECT_TRUE(StepUntilScene("Loading", 8));
 }
+
+// A result dialog: the level it comes up on, how the game brings it in, where the focus starts, where the
+// arrows then take it, and where the key pressed last (on the control the walk ends on) leads.
+struct ResultDialog {
+  const char* name;
+  int level;
+  void (*show)(game::GameController&);
+  const char* start;
+  std::vector<Press> walk;
+  KeyCode key;
+  const char* leadsTo;  ///< the scene, "again" for the gameplay scene loaded afresh
+};
+
+void PrintTo(const ResultDialog& d, std::ostream* os) {
+  *os << d.name;
+}
+
+class ResultDialogsByKeys : public ScreensByKeys, public ::testing::WithParamInterface<ResultDialog> {
+ protected:
+  static bool AdvertUp() {
+    const engine::AdNetwork* ads = engine::AdNetwork::Current();
+    return ads && ads->fullScreenOverlay();
+  }
+};
+
+// The focus starts on the dialog's main action, an advert that comes up over it is closed with the back key
+// (which goes no further), and the keys work the dialog as the mouse would.
+TEST_P(ResultDialogsByKeys, StartOnTheMainActionAndLeadWhereAClickWould) {
+  const ResultDialog& d = GetParam();
+  world.engine().AddSubsystem(std::make_unique<app::DesktopControls>());
+  game::GameManager::Instance().i_CurrentLevel = d.level;
+  engine::PlayerPrefs::SetInt("FIRSTTIME", 0);
+  Open("Gameplay");
+  world.Key(KeyCode::Return);  // the briefing's OK
+  ASSERT_NE(game::GameController::instance, nullptr);
+  d.show(*game::GameController::instance);
+  engine::Ref<engine::GameObject> dialog = engine::GameObject::Find(d.name);
+  ASSERT_TRUE(dialog);
+  // The dialog slides in, and an advert may come up over it a little later.
+  for (int f = 0; f < 600 && Focused() != d.start; ++f) world.Step(1, kDt);
+  for (int f = 0; f < 240; ++f) {
+    if (AdvertUp()) {
+      EXPECT_EQ(Focused(), "none") << "nothing is focused under the advert";
+      world.Key(KeyCode::Escape);
+      EXPECT_FALSE(AdvertUp());
+      EXPECT_TRUE(dialog && dialog->activeInHierarchy())
+          << "the back key that closed the advert went no further";
+    }
+    world.Step(1, kDt);
+  }
+  ASSERT_EQ(Focused(), d.start);
+  Walk(d.walk);
+  world.Key(d.key);
+  if (std::string(d.leadsTo) == "again") {
+    for (int f = 0; f < 60 && dialog; ++f) world.Step(1, kDt);
+    EXPECT_FALSE(dialog) << "the scene was loaded afresh";
+    EXPECT_EQ(SceneName(), "Gameplay");
+  } else {
+    EXPECT_TRUE(StepUntilScene(d.leadsTo, 8));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gameplay, ResultDialogsByKeys,
+    ::testing::Values(ResultDialog{"LevelCompleteDialog",
+                                   1,
+                                   [](game::GameController& c) { c.ShowLevelCompleteDialog(); },
+                                   "LevelCompleteDialogNextBtn",
+                                   {{KeyCode::LeftArrow, "LevelCompleteDialogReplayBtn"},
+                                    {KeyCode::LeftArrow, "LevelCompleteDialogMenuBtn"},
+                                    {KeyCode::RightArrow, "LevelCompleteDialogReplayBtn"},
+                                    {KeyCode::RightArrow, "LevelCompleteDialogNextBtn"}},
+                                   KeyCode::Return,
+                                   "LevelSelection"},
+                      ResultDialog{"GameCompleteDialog",
+                                   12,
+                                   [](game::GameController& c) { c.ShowLevelCompleteDialog(); },
+                                   "GameCompleteDialogMenuBtn",
+                                   {{KeyCode::RightArrow, "GameCompleteDialogReplayBtn"},
+                                    {KeyCode::LeftArrow, "GameCompleteDialogMenuBtn"}},
+                                   KeyCode::Escape,
+                                   "Loading"},
+                      ResultDialog{"GameOverDialog",
+                                   1,
+                                   [](game::GameController& c) {
+                                     game::GameManager::Instance().gameover = true;
+                                     c.ShowGameOverDialog();
+                                   },
+                                   "GameOverDialogReplayBtn",
+                                   {{KeyCode::LeftArrow, "GameOverDialogMenuBtn"}},
+                                   KeyCode::Return,
+                                   "Loading"},
+                      ResultDialog{"LevelOverDialog",
+                                   1,
+                                   [](game::GameController& c) { c.ShowLevelOverDialog(); },
+                                   "LevelOverDialogReplayBtn",
+                                   {{KeyCode::LeftArrow, "LevelOverDialogMenuBtn"},
+                                    {KeyCode::RightArrow, "LevelOverDialogReplayBtn"}},
+                                   KeyCode::Return,
+                                   "again"}),
+    [](const ::testing::TestParamInfo<ResultDialog>& info) { return std::string(info.param.name); });
 
 }  // namespace
