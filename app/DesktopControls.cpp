@@ -32,7 +32,7 @@ struct KeyBinding {
   std::string_view control;
 };
 // Return presses whatever button the focus is on (the briefing's OK, a dialog's buttons): FocusNavigator.
-constexpr std::array<KeyBinding, 20> kKeys = {{
+constexpr std::array<KeyBinding, 21> kKeys = {{
     // W and S work the lever of a craft on the water and the pedals of a truck on land, whichever is on
     // screen.
     {KeyCode::W, "LeverUp"},
@@ -56,6 +56,8 @@ constexpr std::array<KeyBinding, 20> kKeys = {{
     {KeyCode::L, "AimRight"},
     {KeyCode::Z, "ZoomIn"},
     {KeyCode::X, "ZoomOut"},
+    // The HUD's camera button: the view from high above the craft and back.
+    {KeyCode::V, "CamBtn"},
 }};
 
 }  // namespace

@@ -28,11 +28,11 @@ class ReplayRecorder;
 
 /// The on-screen controls worked from the keyboard and from scripts: at step 1 of every frame, after the
 /// input poll, turns the keys that went down or up into control presses (W/S or Up/Down the throttle lever,
-/// A/D or Left/Right the steering pedals, Space fire, C ship and cannon, P pause, Escape the back key), adds
-/// the presses a script has for this frame, and works each control: a key reaches its named control whenever
-/// that control is on screen, whatever is drawn over it; a button a script names
-/// is pressed as a finger on it would be, only when nothing covers it. Every press and release is handed to
-/// the recorder, and so are the mouse's presses and releases on named controls (buttons, toggles, pedals) and
+/// A/D or Left/Right the steering pedals, Space fire, C ship and cannon, V the camera's view, P pause, Escape
+/// the back key), adds the presses a script has for this frame, and works each control: a key reaches its
+/// named control whenever that control is on screen, whatever is drawn over it; a button a script names is
+/// pressed as a finger on it would be, only when nothing covers it. Every press and release is handed to the
+/// recorder, and so are the mouse's presses and releases on named controls (buttons, toggles, pedals) and
 /// every value its drags give the throttle lever ("Lever" set), so that a run played with the mouse can be
 /// replayed. The game pad drives the same controls (PadControls); unplugging the pad in use pauses the game.
 /// The buttons the focus of the screens presses (FocusNavigator) are recorded by name as well.

@@ -35,6 +35,7 @@ constexpr std::array<Binding, PadControls::kBindingCount> kBindings = {{
     {"TruckBrake", PadButton::LeftShoulder, PadButton::DPadDown},
     {"Fire", PadButton::None, PadButton::None, true, PadAxis::RightTrigger, 1, PadControls::kTriggerPull},
     {"Cannon", PadButton::Y},
+    {"CamBtn", PadButton::X},
     {"Pause", PadButton::Start},
     // The right stick stands for the cannon's four direction buttons.
     {"AimLeft", PadButton::None, PadButton::None, true, PadAxis::RightX, -1, kDead},

@@ -15,6 +15,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Slider.h"
 #include "engine/vehicles/Pedal.h"
@@ -103,6 +104,22 @@ TEST_F(PadOnLevel1, EachPadEventDrivesTheControlItStandsFor) {
        [](ScriptedInput& s) { s.PadAxis(PadAxis::LeftX, -0.1f, 4); },
        {"Left up"},
        [] { return !Pedal("Left"); }},
+      {"X: the camera's view from high above",
+       [](ScriptedInput& s) { s.PadButtonDown(PadButton::X, 4); },
+       {"CamBtn down"},
+       always},
+      {"X let go: the click",
+       [](ScriptedInput& s) { s.PadButtonUp(PadButton::X, 4); },
+       {"CamBtn up"},
+       [] { return engine::SceneManager::Current()->FindById("shipHighCam")->activeSelf(); }},
+      {"X again: back to the view that follows",
+       [](ScriptedInput& s) { s.PadButtonDown(PadButton::X, 4); },
+       {"CamBtn down"},
+       always},
+      {"and let go",
+       [](ScriptedInput& s) { s.PadButtonUp(PadButton::X, 4); },
+       {"CamBtn up"},
+       [] { return engine::SceneManager::Current()->FindById("mainCam")->activeSelf(); }},
       {"D-pad right",
        [](ScriptedInput& s) { s.PadButtonDown(PadButton::DPadRight, 4); },
        {"Right down"},
