@@ -49,7 +49,8 @@ engine::GameObject* PressableButtonIn(engine::GameObject* page) {
 
 }  // namespace
 
-Autopilot::Autopilot(int level, engine::ScriptedInput& keys) : level_(level), keys_(keys), cannon_(keys) {}
+Autopilot::Autopilot(int level, engine::ScriptedInput& keys)
+    : level_(level), keys_(keys), cannon_(keys), lift_(keys) {}
 
 bool Autopilot::PressThroughTutorial(double now) {
   // A click or a key takes two frames, down and then up, as a player's does.
@@ -200,6 +201,7 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     if (PressThroughTutorial(now)) return outcome_;
     started_ = true;
     startTime_ = now;
+    stage_ = game::GameManager::Instance().count;
     FindCourse();
     cannonLevel_ = cannon_.FindTargets();
     // The briefing is read and closed, as a player would, before setting off.
@@ -223,6 +225,7 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   if (resultTime_ >= 0) {
     for (KeyCode k : kHeld) Hold(k, false);
     cannon_.ReleaseAll();
+    lift_.ReleaseAll();
     if (now - resultTime_ < kDialogSettle) return outcome_;
     if (controller->win && !g.timeover && !g.gameover && g.popcheck == 0)
       outcome_ = Outcome::Won;
@@ -235,6 +238,12 @@ Autopilot::Outcome Autopilot::AfterFrame() {
     return outcome_;
   }
   if (cannonLevel_ && cannon_.Drive()) return outcome_;
+  if (lift_.Drive()) return outcome_;
+  // A craft on the water takes the route and goal of the stage it has reached; the truck keeps its own.
+  if (g.count != stage_) {
+    stage_ = g.count;
+    if (!truck_.active()) FindCourse();
+  }
   engine::GameObject* craft = controller->position.get();
   // After a hand-over the second craft is the one driven.
   if (g.cars != 0)

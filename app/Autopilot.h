@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CannonAutopilot.h"
+#include "app/LiftPilot.h"
 #include "app/MilkRunPilot.h"
 #include "app/ParkPilot.h"
 #include "app/RamPilot.h"
@@ -78,6 +79,10 @@ class Autopilot {
   CannonAutopilot cannon_;
   bool cannonLevel_ = false;
   ParkPilot park_;
+  // The lifter's lower button, held while the crate is on the forks; the route is looked up again when the
+  // level moves on to its next stage.
+  LiftPilot lift_;
+  int stage_ = 1;
   TruckPilot truck_;
   // The milk run's lifter and tractor, once the ship has berthed.
   MilkRunPilot milk_;

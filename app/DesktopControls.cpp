@@ -32,7 +32,7 @@ struct KeyBinding {
   std::string_view control;
 };
 // Return presses whatever button the focus is on (the briefing's OK, a dialog's buttons): FocusNavigator.
-constexpr std::array<KeyBinding, 21> kKeys = {{
+constexpr std::array<KeyBinding, 23> kKeys = {{
     // W and S work the lever of a craft on the water and the pedals of a truck on land, whichever is on
     // screen.
     {KeyCode::W, "LeverUp"},
@@ -58,6 +58,9 @@ constexpr std::array<KeyBinding, 21> kKeys = {{
     {KeyCode::X, "ZoomOut"},
     // The HUD's camera button: the view from high above the craft and back.
     {KeyCode::V, "CamBtn"},
+    // The lifter's buttons, held: R raises the forks, F lowers them; letting go stops them.
+    {KeyCode::R, "LiftRaiseBtn"},
+    {KeyCode::F, "LiftLowerBtn"},
 }};
 
 }  // namespace

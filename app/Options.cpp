@@ -56,18 +56,22 @@ std::string Usage() {
          "\n"
          "keys: W/S or Up/Down move the throttle lever, A/D or Left/Right press the Left/Right pedals,\n"
          "Space fires, C switches between ship and cannon, I/K and J/L aim the cannon, Z/X zoom, V switches\n"
-         "the camera's view (CamBtn), P pauses and resumes, Escape is the back key, F5 switches full\n"
-         "screen; in a truck W/S or Up/Down hold its gas and brake pedals (TruckGas, TruckBrake) and A/D\n"
-         "steer; on the menus and dialogs the arrows move the focus and Return presses; the mouse is the\n"
-         "first finger on the on-screen controls.\n"
+         "the camera's view (CamBtn), R/F (held) raise and lower the lifter's forks, P pauses and resumes,\n"
+         "Escape is the back key, F5 switches full screen; in a truck W/S or Up/Down hold its gas and brake\n"
+         "pedals (TruckGas, TruckBrake) and A/D steer; on the menus and dialogs the arrows move the focus "
+         "and\n"
+         "Return presses; the mouse is the first finger on the on-screen controls.\n"
          "game pad: left stick or D-pad steers, the shoulder buttons (and D-pad up/down) move the lever or\n"
          "hold the truck's pedals, right trigger fires, Y switches ship and cannon, X the camera's view,\n"
-         "right stick aims, Start pauses and resumes, B is the back key; on the menus the D-pad or the left\n"
-         "stick moves the focus and A presses. Unplugging the pad in use pauses the level. Replays name the\n"
-         "controls, whichever device pressed them.\n"
+         "right stick aims (or, held up or down, raises and lowers the lifter's forks), Start pauses and\n"
+         "resumes, B is the back key; on the menus the D-pad or the left stick moves the focus and A "
+         "presses.\n"
+         "Unplugging the pad in use pauses the level. Replays name the controls, whichever device pressed\n"
+         "them.\n"
          "replay controls: Gas Brake Left Right TruckGas TruckBrake LeverUp LeverDown Fire Cannon Back "
          "Pause\n"
-         "(Lever: set), or the name of an object with a button (LevelCompleteDialogNextBtn, ...)\n";
+         "(Lever: set), or the name of an object with a button (LiftRaiseBtn, LiftLowerBtn,\n"
+         "LevelCompleteDialogNextBtn, ...)\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -42,6 +42,9 @@ constexpr std::array<Binding, PadControls::kBindingCount> kBindings = {{
     {"AimRight", PadButton::None, PadButton::None, true, PadAxis::RightX, 1, kDead},
     {"AimUp", PadButton::None, PadButton::None, true, PadAxis::RightY, 1, kDead},
     {"AimDown", PadButton::None, PadButton::None, true, PadAxis::RightY, -1, kDead},
+    // The lifter's buttons, held as R and F are: the right stick up raises the forks, down lowers them.
+    {"LiftRaiseBtn", PadButton::None, PadButton::None, true, PadAxis::RightY, 1, kDead},
+    {"LiftLowerBtn", PadButton::None, PadButton::None, true, PadAxis::RightY, -1, kDead},
 }};
 
 bool Holds(PadButton button) {

@@ -88,6 +88,7 @@
 #include "game/missions/GameWin.h"
 #include "game/missions/HandoverTrigger.h"
 #include "game/missions/LevelComplete.h"
+#include "game/missions/LifterBay.h"
 #include "game/missions/MineBomb.h"
 #include "game/missions/PlayerHealth.h"
 #include "game/missions/accdient.h"
@@ -999,6 +1000,13 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
       .Method("free1", &checkDistance::free1)
       .Method("free2", &checkDistance::free2)
       .Method("showChart", &checkDistance::showChart);
+  r.Behaviour<LifterBay>("LifterBay")
+      .Field("player", &LifterBay::player)
+      .Field("reach", &LifterBay::reach)
+      .Field("delay", &LifterBay::delay)
+      .Field("shown", &LifterBay::shown)
+      .Field("onParked", &LifterBay::onParked)
+      .Method("Parked", &LifterBay::Parked);
   r.Behaviour<rings_collect>("rings_collect")
       .Field("arrows", &rings_collect::arrows)
       .Field("sound", &rings_collect::sound)

@@ -180,6 +180,7 @@ void SceneManager::Activate(SceneLoader& loader, AsyncOperation* op) {
   templates_ = loader.TakeTemplates();
   activeSource_ = loader.source();
   engine_.RunScene(std::move(scene));
+  Debug::Log("scene '{}' started", engine_.activeScene().name);
   if (op) op->Finish({});
   sceneLoaded.Invoke(engine_.activeScene());
 }

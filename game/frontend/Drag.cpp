@@ -4,6 +4,7 @@
 #include "engine/platform/Cursor.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiWorld.h"
 
 namespace game {
 
@@ -11,6 +12,14 @@ engine::Vector3 Drag::PointerInWorld(const engine::PointerEventData& event) cons
   const engine::Camera* camera = event.camera ? event.camera : engine::Camera::main();
   if (!camera) return gameObject().transform().position();
   return camera->ScreenToWorldPoint({event.position.x, event.position.y, screenPoint.z});
+}
+
+void Drag::OnEnable() {
+  engine::UiWorld::AddColliderTarget(*this);
+}
+
+void Drag::OnDisable() {
+  engine::UiWorld::RemoveColliderTarget(*this);
 }
 
 void Drag::OnPointerDown(const engine::PointerEventData& event) {

@@ -21,6 +21,9 @@ class Drag : public engine::Behaviour,
   std::function<void()> ActionMoveEvent;
   std::function<void()> ActionUpEvent;
 
+  /// The object is picked by its collider, so it joins the pointer's collider targets while enabled.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnPointerDown(const engine::PointerEventData& event) override;
   void OnDrag(const engine::PointerEventData& event) override;
   void OnPointerUp(const engine::PointerEventData& event) override;

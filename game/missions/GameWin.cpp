@@ -233,7 +233,10 @@ void GameWin::unhide1() {
   scene::SetActive(map, true);
   scene::SetTimerAndPauseShown(true);
   const int level = g.i_CurrentLevel;
-  if (level == 5) {
+  // The lifter's load hands over up to three cargo states at once, and again while the forks are worked over
+  // a cargo still aboard: the second stage of level 5 begins once, or the craft would drop another 20 each
+  // time.
+  if (level == 5 && g.count == 1) {
     g.count = 2;
     scene::SetActive(scene::At(camers, 0), false);
     scene::SetActive(scene::At(stops, 0), true);

@@ -46,7 +46,9 @@ TEST(Replay, ControlsAreCheckedAgainstEveryScene) {
                            "LevelCompleteDialogNextBtn",
                            "Gas",
                            "LeverUp",
-                           "Pause"})
+                           "Pause",
+                           "LiftRaiseBtn",
+                           "LiftLowerBtn"})
     EXPECT_TRUE(catalog.Has(name)) << name;
   for (const char* name : {"Horn", "LevelBtn16", "Title", "Quitpanel"})
     EXPECT_FALSE(catalog.Has(name)) << name;

@@ -163,26 +163,26 @@ TEST_F(PadOnLevel1, EachPadEventDrivesTheControlItStandsFor) {
        always},
       {"pulled", [](ScriptedInput& s) { s.PadAxis(PadAxis::RightTrigger, 0.9f, 4); }, {"Fire down"}, always},
       {"let go", [](ScriptedInput& s) { s.PadAxis(PadAxis::RightTrigger, 0.1f, 4); }, {"Fire up"}, always},
-      {"right stick: the cannon's direction buttons",
+      {"right stick: the cannon's direction buttons (and the lifter's, which this level does not show)",
        [](ScriptedInput& s) {
          s.PadAxis(PadAxis::RightX, 0.7f, 4);
          s.PadAxis(PadAxis::RightY, -0.7f, 4);
        },
-       {"AimRight down", "AimDown down"},
+       {"AimRight down", "AimDown down", "LiftLowerBtn down"},
        always},
       {"and the other way",
        [](ScriptedInput& s) {
          s.PadAxis(PadAxis::RightX, -0.7f, 4);
          s.PadAxis(PadAxis::RightY, 0.7f, 4);
        },
-       {"AimLeft down", "AimRight up", "AimUp down", "AimDown up"},
+       {"AimLeft down", "AimRight up", "AimUp down", "AimDown up", "LiftRaiseBtn down", "LiftLowerBtn up"},
        always},
       {"centred",
        [](ScriptedInput& s) {
          s.PadAxis(PadAxis::RightX, 0.05f, 4);
          s.PadAxis(PadAxis::RightY, 0, 4);
        },
-       {"AimLeft up", "AimUp up"},
+       {"AimLeft up", "AimUp up", "LiftRaiseBtn up"},
        always},
       {"Y: back to the ship",
        [](ScriptedInput& s) { s.PadButtonDown(PadButton::Y, 4); },

@@ -44,6 +44,11 @@ after_level LevelCompleteDialogMenuBtn > "$dir/menu.jsonl"
 menu=$(grep '^state: ' "$dir/menu.out")
 echo "after Menu: $menu"
 echo "$menu" | grep -q 'scene=MainMenu ' || { echo "Menu went elsewhere"; exit 1; }
+# The way there: from the gameplay scene through the loading scene (scene 0) to the menu, nothing between.
+after=$(sed -n "s/.*scene '\([A-Za-z]*\)' started.*/\1/p" "$dir/b/riverbound.log" | awk '/^Gameplay$/ { n = NR } { s[NR] = $0 }
+  END { for (i = n; i <= NR; ++i) printf "%s ", s[i] }')
+echo "scenes after the level: $after"
+[ "$after" = "Gameplay Loading MainMenu " ] || { echo "Menu did not go through the loading scene"; exit 1; }
 
 # The same data folder again: no policy and no consent stand in the way of Play.
 printf '%s\n' '{"frame": 250, "control": "BtnPlay", "action": "press"}' \

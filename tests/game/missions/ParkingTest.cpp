@@ -118,7 +118,7 @@ TEST_F(StagedParking, StagedLevelsMoveToTheNextBayAndWinAtTheLast) {
     int level;
     int stages;
   };
-  for (const Case c : {Case{6, 2}, Case{8, 3}}) {
+  for (const Case c : {Case{6, 2}, Case{7, 2}, Case{8, 3}, Case{10, 4}}) {
     SCOPED_TRACE(::testing::Message() << "level " << c.level);
     Begin(c.level);
     const char* bays[] = {"bay1", "bay2", "bay3", "bay4"};
@@ -131,6 +131,8 @@ TEST_F(StagedParking, StagedLevelsMoveToTheNextBayAndWinAtTheLast) {
       EXPECT_TRUE(Kinematic("ship"));
       EXPECT_TRUE(engine::AudioListener::pause()) << "the cut-scene of a stage is quiet";
       if (stage < c.stages) {
+        // Out of the bay: on levels 7 and 10 the first bay stays in play and would catch it again.
+        Park(bays[stage - 1], 90, 20);
         world.StepSeconds(3.2, kDt);
         EXPECT_FALSE(Kinematic("ship")) << "the next stage gives the vehicle back";
         EXPECT_TRUE(PauseButtonWorks());

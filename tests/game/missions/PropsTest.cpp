@@ -1,4 +1,7 @@
 #include "../gameplay/GameplayFixture.h"
+
+#include <vector>
+
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
@@ -79,11 +82,60 @@ TEST_F(Props, TheForksRiseWhileHeldStopOnReleaseAndCountAsLoweredHalfASecondAfte
   EXPECT_GT(stopped, 0.18f);
 }
 
+TEST_F(Props, TheForksStateFollowsTheHeldButtons) {
+  enum Button { Raise, Lower, LetGo };
+  struct Press {
+    Button button;
+    double seconds;  // held (or, after LetGo, waited) before the next step
+  };
+  struct Case {
+    const char* what;
+    float from;  // the forks' local height at the first press
+    std::vector<Press> presses;
+    float height;
+    bool up, down;
+  };
+  const Case cases[] = {
+      {"raise held 1 s from the bottom", 0.1f, {{Raise, 1}}, 0.15f, true, false},
+      {"raise held 1 s, then let go", 0.1f, {{Raise, 1}, {LetGo, 1}}, 0.15f, false, false},
+      {"raise held past the top of the stroke", 0.1f, {{Raise, 3}}, 0.2f, true, false},
+      {"lower held 0.4 s: not yet lowered", 0.2f, {{Lower, 0.4}}, 0.18f, false, false},
+      {"lower held the full stroke", 0.2f, {{Lower, 3}}, 0.1f, false, true},
+      {"lower tapped, let go: still lowered half a second on",
+       0.2f,
+       {{Lower, 0.2}, {LetGo, 0.4}},
+       0.19f,
+       false,
+       true},
+      {"lower at the bottom of the stroke", 0.1f, {{Lower, 1}}, 0.1f, false, true},
+      // Raised again inside the half second: the late mark lands on a rising lift, and both are set.
+      {"lower, then raise at once", 0.2f, {{Lower, 0.2}, {Raise, 0.5}}, 0.2f, true, true},
+      {"raise, then lower: the lower button wins", 0.1f, {{Raise, 1}, {Lower, 1.5}}, 0.1f, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rerun(5);
+    Forks()->transform().SetLocalPosition(Vector3(0, c.from, 0));
+    for (const Press& p : c.presses) {
+      if (p.button == Raise)
+        Lifter().up();
+      else if (p.button == Lower)
+        Lifter().down();
+      else
+        Lifter().up2();
+      world.StepSeconds(p.seconds + kDt, kDt);  // a tween starts on the frame after its press
+    }
+    EXPECT_NEAR(ForkHeight(), c.height, 0.002f);
+    EXPECT_EQ(state().up, c.up);
+    EXPECT_EQ(state().down, c.down);
+  }
+}
+
 TEST_F(Props, TheLoadVolumeHandsTheCargoOverByTheForksState) {
   struct Case {
     const char* tag;
     bool up, down;
-    int handOvers;  // second stages begun (each lowers the craft by 20 in level 5)
+    int handOvers;  // cargo states handed over; the first begins the second stage, which lowers the craft 20
   };
   const Case cases[] = {
       {"Untagged", true, false, 3},  // a raised lift hands over every state still waiting, in one step
@@ -101,7 +153,8 @@ TEST_F(Props, TheLoadVolumeHandsTheCargoOverByTheForksState) {
     state().up = c.up;
     state().down = c.down;
     cargo->OnTriggerStay(Tagged("Crate", c.tag));
-    EXPECT_NEAR(ship->transform().localPosition().y, y - 20.0f * c.handOvers, 1e-3);
+    EXPECT_NEAR(ship->transform().localPosition().y, c.handOvers > 0 ? y - 20 : y, 1e-3)
+        << "the second stage begins once, however many states are handed over";
     EXPECT_EQ(state().count, c.handOvers > 0 ? 2 : 1);
     if (c.handOvers > 0) {
       EXPECT_FALSE(state().up || state().down) << "the lift buttons are cleared after a hand-over";
@@ -111,7 +164,7 @@ TEST_F(Props, TheLoadVolumeHandsTheCargoOverByTheForksState) {
   }
 }
 
-TEST_F(Props, TheLoadLatchesHoldForThePlay) {
+TEST_F(Props, TheLoadLatchesHoldForThePlayAndTheCraftDropsOnlyOnce) {
   Start(5);
   GameObject* ship = ById("ship");
   auto* cargo = world.Add<load>(ship);
@@ -121,10 +174,12 @@ TEST_F(Props, TheLoadLatchesHoldForThePlay) {
   const float y = ship->transform().localPosition().y;
   state().up = true;  // raised again over a cargo already taken: the other two states are still waiting
   cargo->OnTriggerStay(crate);
-  EXPECT_NEAR(ship->transform().localPosition().y, y - 40, 1e-3);
-  state().up = true;
+  EXPECT_TRUE(cargo->check1 && cargo->check2);
+  EXPECT_NEAR(ship->transform().localPosition().y, y, 1e-3) << "the second stage is already under way";
+  state().down = true;  // lowered again over the cargo still tagged for the first state
   cargo->OnTriggerStay(crate);
-  EXPECT_NEAR(ship->transform().localPosition().y, y - 40, 1e-3) << "every state has been handed over";
+  EXPECT_NEAR(ship->transform().localPosition().y, y, 1e-3) << "the craft never drops a second time";
+  EXPECT_EQ(state().count, 2);
 }
 
 TEST_F(Props, ThePushVolumeActsOnlyAlongOrAcrossTheRoad) {

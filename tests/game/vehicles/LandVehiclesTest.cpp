@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/vehicles/BikeController.h"
+#include "game/motion/LoopRotate_X.h"
 #include "game/register.h"
+#include "game/vehicles/CYCLEMOVE.h"
 #include "game/vehicles/CapsuleManController1.h"
 #include "game/vehicles/Controller_bike_zee.h"
+#include "game/vehicles/TyreRotation.h"
+#include "game/vehicles/bicycle_p_control.h"
 #include "game/vehicles/camermovementt.h"
 
 namespace game::test {
@@ -93,6 +98,42 @@ TEST(ShowcaseCamera, TheFirstFramesTimeFixesTheStepForGood) {
   const Vector3 before = cam->transform().position();
   world.Step(1, kDt);
   EXPECT_NEAR((cam->transform().position() - before).magnitude(), 0.25f, 1e-3);
+}
+
+TEST(BicyclePedals, TheCrankSpinsAtTheBikesSpeed) {
+  engine::TestWorld world{Register};
+  GameObject* bicycle = world.Create("Bicycle");
+  auto* body = bicycle->AddComponent<engine::Rigidbody>();
+  body->SetUseGravity(false);
+  bicycle->AddComponent<engine::BikeController>();
+  GameObject* crank = world.Create("Crank", bicycle);
+  bicycle->AddComponent<bicycle_p_control>()->pedal = crank;
+  world.Step(1, kDt);
+  auto* spin = crank->GetComponent<LoopRotate_X>();
+  ASSERT_NE(spin, nullptr) << "the crank gets its spin at start";
+  EXPECT_NEAR(spin->speed, 0, 1e-4);
+  body->SetVelocity(Vector3(0, 0, 5));  // 18 km/h along the bike's heading
+  world.Step(2, kDt);
+  EXPECT_NEAR(spin->speed, 18, 0.5f);
+}
+
+TEST(TyreSpin, HalfATurnASecondAboutTheAxle) {
+  engine::TestWorld world{Register};
+  auto* tyre = world.Spawn<TyreRotation>("Tyre");
+  world.Step(15, kDt);  // a quarter of a second: 45 degrees
+  EXPECT_NEAR(tyre->transform().localEulerAngles().x, 45, 0.01f);
+  EXPECT_NEAR(tyre->transform().localEulerAngles().y, 0, 0.01f);
+}
+
+TEST(StraightRun, TheTruckDrivesOneStretchInNinetySecondsOverAndOver) {
+  engine::TestWorld world{Register};
+  GameObject* truck = world.Create("Model_Truck");
+  world.Spawn<CYCLEMOVE>("Run");
+  world.StepSeconds(45, 0.1f);
+  EXPECT_NEAR(truck->transform().localPosition().z, 104, 0.5f) << "half way; asked again every frame";
+  world.StepSeconds(50, 0.1f);
+  EXPECT_NEAR(truck->transform().localPosition().z, 208 * 5 / 90.0f, 0.5f)
+      << "and round again from the start";
 }
 
 }  // namespace
