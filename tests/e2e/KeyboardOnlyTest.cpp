@@ -117,6 +117,11 @@ TEST_F(KeyboardOnly, FromLaunchToAWonLevelOneAndBackToTheMenu) {
   ASSERT_TRUE(StepUntilScene("LevelSelection"));
   EXPECT_EQ(game::GameManager::Instance().i_CurrentLevel, 2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("LEVEL_2_LOCKED", 1), 0) << "level 2 is open";
+  // The second visit of a selection asks for a rating: later.
+  ASSERT_TRUE(StepUntilFocused("RateNowBtn"));
+  Key(KeyCode::RightArrow);
+  ASSERT_EQ(Focused(), "RateLaterBtn");
+  Key(KeyCode::Return);
   ASSERT_TRUE(StepUntilFocused("LevelBtn1"));
   Key(KeyCode::Escape);
   ASSERT_TRUE(StepUntilScene("MainMenu"));
@@ -228,6 +233,10 @@ TEST_F(PadOnly, FromLaunchToAWonLevelOneAndBackToTheMenu) {
   Pad(PadButton::A);
   ASSERT_TRUE(StepUntilScene("LevelSelection"));
   EXPECT_EQ(engine::PlayerPrefs::GetInt("LEVEL_2_LOCKED", 1), 0) << "level 2 is open";
+  ASSERT_TRUE(StepUntilFocused("RateNowBtn"));
+  Pad(PadButton::DPadRight);
+  ASSERT_EQ(Focused(), "RateLaterBtn");
+  Pad(PadButton::A);
   ASSERT_TRUE(StepUntilFocused("LevelBtn1"));
   Pad(PadButton::B);
   ASSERT_TRUE(StepUntilScene("MainMenu"));
