@@ -27,10 +27,7 @@ using engine::KeyCode;
 constexpr std::array<const char*, 6> kPedalNames = {"Gas",   "Brake",    "Left",
                                                     "Right", "TruckGas", "TruckBrake"};
 
-struct KeyBinding {
-  KeyCode key;
-  std::string_view control;
-};
+using KeyBinding = DesktopControls::KeyBinding;
 // Return presses whatever button the focus is on (the briefing's OK, a dialog's buttons): FocusNavigator.
 constexpr std::array<KeyBinding, 23> kKeys = {{
     // W and S work the lever of a craft on the water and the pedals of a truck on land, whichever is on
@@ -64,6 +61,10 @@ constexpr std::array<KeyBinding, 23> kKeys = {{
 }};
 
 }  // namespace
+
+std::span<const DesktopControls::KeyBinding> DesktopControls::KeyBindings() {
+  return kKeys;
+}
 
 namespace {
 engine::FocusNavigator* Focus() {
