@@ -103,9 +103,10 @@ TEST_F(ScreensByKeys, TheFirstOpeningsPanelsThenTheMenu) {
         {KeyCode::LeftArrow, "BtnRate"},
         {KeyCode::LeftArrow, "BtnRate"},
         {KeyCode::UpArrow, "BtnPlay"},
+        {KeyCode::RightArrow, "BtnPolicy"},
         {KeyCode::UpArrow, "BtnSetting"},
-        {KeyCode::DownArrow, "BtnPolicy"},
-        {KeyCode::LeftArrow, "BtnMoreGames"},
+        {KeyCode::LeftArrow, "BtnPlay"},
+        {KeyCode::DownArrow, "BtnMoreGames"},
         {KeyCode::UpArrow, "BtnPlay"}});
   world.Key(KeyCode::Return);
   EXPECT_TRUE(StepUntilScene("LevelSelection"));
@@ -115,8 +116,10 @@ TEST_F(ScreensByKeys, TheSettingsPanelItsControlsPageAndTheQuitQuestion) {
   SeenBefore();
   Open("MainMenu");
   world.StepSeconds(3.2, kDt);
-  Walk({{KeyCode::UpArrow, "BtnSetting"}});
+  // The gear sits up at the title's right end, above the lower row's PRIVACY.
+  Walk({{KeyCode::RightArrow, "BtnPolicy"}, {KeyCode::UpArrow, "BtnSetting"}});
   world.Key(KeyCode::Return);
+  world.StepSeconds(1, kDt);  // the panel slides in
   ASSERT_TRUE(ById("settingsCanvas")->activeSelf());
   EXPECT_EQ(Focused(), "MusicToggle");
   world.Key(KeyCode::Return);
