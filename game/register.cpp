@@ -49,11 +49,13 @@
 #include "game/frontend/ButtonEffect.h"
 #include "game/frontend/CollisionScript.h"
 #include "game/frontend/ConcentAndPolicy.h"
+#include "game/frontend/ControlsPage.h"
 #include "game/frontend/CursorLockHide.h"
 #include "game/frontend/DownArrowEffect.h"
 #include "game/frontend/Drag.h"
 #include "game/frontend/FullScreenOption.h"
 #include "game/frontend/LeftArrowEffect.h"
+#include "game/frontend/LevelFocusStart.h"
 #include "game/frontend/LevelMapRoute.h"
 #include "game/frontend/LevelSelectChoice.h"
 #include "game/frontend/LoadingScene.h"
@@ -413,6 +415,11 @@ void RegisterFrontend(engine::Registry& r) {
       .Method("Decline", &ConcentAndPolicy::Decline)
       .Method("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy)
       .Method("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay);
+  r.Behaviour<ControlsPage>("ControlsPage")
+      .Field("page", &ControlsPage::page)
+      .Method("Show", &ControlsPage::Show)
+      .Method("Hide", &ControlsPage::Hide);
+  r.Behaviour<LevelFocusStart>("LevelFocusStart").Field("levels", &LevelFocusStart::levels);
   r.Behaviour<LevelSelectChoice>("LevelSelectChoice")
       .Field("label", &LevelSelectChoice::label)
       .Method("NextForm", &LevelSelectChoice::NextForm);

@@ -668,6 +668,7 @@ void GlRenderBackend::EndFrame() {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   painter_->DrawOverlayCanvases(screenWidth_, screenHeight_);
   painter_->DrawGuiQuads(screenWidth_, screenHeight_);
+  painter_->DrawFocusMark(screenWidth_, screenHeight_);
   painter_->DrawAdOverlays(screenWidth_, screenHeight_);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
