@@ -273,7 +273,23 @@ void AdNetwork::Deliver(Pending& p) {
   }
 }
 
+void AdNetwork::FollowScreenSize() {
+  const int w = Screen::width(), h = Screen::height();
+  if (w == laidOutWidth_ && h == laidOutHeight_) return;
+  laidOutWidth_ = w;
+  laidOutHeight_ = h;
+  // A resized window: banners keep their place at the new edges, full-screen adverts fill the new screen.
+  for (AdOverlay& o : overlays_) {
+    if (o.kind() != AdFormat::Banner) {
+      o.rect_ = Rect(0, 0, static_cast<float>(w), static_cast<float>(h));
+    } else if (auto a = ads_.find(o.ad()); a != ads_.end()) {
+      o.rect_ = BannerRect(static_cast<const BannerView&>(*a->second));
+    }
+  }
+}
+
 void AdNetwork::OnAnimate(float, float unscaledDeltaTime) {
+  FollowScreenSize();
   for (size_t i = 0; i < overlays_.size(); ++i) {
     AdOverlay& o = overlays_[i];
     if (o.kind() == AdFormat::Banner) continue;

@@ -96,6 +96,7 @@ class AdNetwork : public Subsystem {
   void Deliver(Pending& p);
   void RemoveOverlay(uint32_t ad);
   Rect BannerRect(const BannerView& banner) const;
+  void FollowScreenSize();
 
   AdNetworkSettings settings_;
   uint64_t rng_;
@@ -106,6 +107,7 @@ class AdNetwork : public Subsystem {
   std::vector<Pending> due_;
   std::deque<Request> requests_;
   std::vector<AdOverlay> overlays_;
+  int laidOutWidth_ = 0, laidOutHeight_ = 0;  // the screen the overlays were last laid out for
   int initializeCalls_ = 0;
   bool mediationConsent_ = false;
   bool appPauseOnBackground_ = false;

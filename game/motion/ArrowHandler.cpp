@@ -48,9 +48,17 @@ void ArrowHandler::Update() {
   if (g.i_GameMode != 1 || !arrow || !arrow->activeInHierarchy() || !g.b_IsTimeEnable) return;
   const Names names = For(g.i_CurrentLevel, g.i, g.count);
   if (names.pointer.empty()) return;
-  engine::GameObject* pointer = engine::GameObject::Find(names.pointer);
-  engine::GameObject* goal = engine::GameObject::Find(names.goal);
-  if (pointer) motion::Face(pointer->transform(), goal);
+  // The names come from the table, so the same entry has the same text.
+  const bool sameNames =
+      names.pointer.data() == names_.pointer.data() && names.goal.data() == names_.goal.data();
+  if (!sameNames) {
+    names_ = names;
+    pointer_ = nullptr;
+    goal_ = nullptr;
+  }
+  if (!pointer_ || !pointer_->activeInHierarchy()) pointer_ = engine::GameObject::Find(names.pointer);
+  if (!goal_ || !goal_->activeInHierarchy()) goal_ = engine::GameObject::Find(names.goal);
+  if (engine::GameObject* pointer = pointer_.get()) motion::Face(pointer->transform(), goal_.get());
 }
 
 }  // namespace game

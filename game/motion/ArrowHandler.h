@@ -21,6 +21,13 @@ class ArrowHandler : public engine::Behaviour {
     std::string_view goal;
   };
   static Names For(int level, int controlSet, int missionStage = 1);
+
+ private:
+  // The pointer and goal found for the names in use: looked up again only when the stage changes the names,
+  // or while one of them is not found, gone or hidden (another object of its name may be the shown one).
+  Names names_;
+  engine::Ref<engine::GameObject> pointer_;
+  engine::Ref<engine::GameObject> goal_;
 };
 
 }  // namespace game

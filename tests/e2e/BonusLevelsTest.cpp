@@ -5,10 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/vehicles/CarController.h"
 #include "game/ai/RaceResult.h"
@@ -150,6 +154,88 @@ TEST_F(BonusLevels, TheSurvivorsDinghyFollowsTheJetSkiHomeAndOpensTheBay) {
   EXPECT_LT(Vector3::Distance(dinghy->transform().position(), home), 16);
 }
 
+float Degrees(const engine::Quaternion& a, const engine::Quaternion& b) {
+  return engine::Quaternion::Angle(a, b);
+}
+
+// Level 13's water wheel turns over at the jetty.
+TEST_F(BonusLevels, TheJettysWaterWheelTurns) {
+  Start(13);
+  GameObject* wheel = GameObject::Find("WaterWheel");
+  ASSERT_NE(wheel, nullptr);
+  const engine::Quaternion before = wheel->transform().localRotation();
+  world.StepSeconds(0.5);
+  EXPECT_NEAR(Degrees(before, wheel->transform().localRotation()), 25, 2);  // 50 degrees a second
+}
+
+// On level 14 the windmill's sails wind round about the world's z axis, and the ranking board is solid.
+TEST_F(BonusLevels, TheWindmillTurnsAndTheRankingBoardStandsSolid) {
+  Start(14);
+  GameObject* sails = GameObject::Find("WindmillSails");
+  ASSERT_NE(sails, nullptr);
+  const float z0 = sails->transform().eulerAngles().z;
+  world.StepSeconds(1);
+  const Vector3 e = sails->transform().eulerAngles();
+  EXPECT_NEAR(std::remainder(e.z - z0, 360.0f), -20, 1);
+  EXPECT_NEAR(std::remainder(e.x, 360.0f), 0, 1e-2f);
+  for (const char* part : {"BoardPanel", "BoardLegLeft", "BoardLegRight"}) {
+    GameObject* o = GameObject::Find(part);
+    ASSERT_NE(o, nullptr) << part;
+    EXPECT_NE(o->GetComponent<engine::MeshCollider>(), nullptr) << part;
+  }
+}
+
+// At level 15's wreck the beacon blinks red and white, three seconds each; the gulls circle it, one each way,
+// facing it; the barrels wobble; the distress flares burn out one by one, and their group goes with the last.
+TEST_F(BonusLevels, TheWrecksBeaconBlinksTheGullsCircleAndTheFlaresBurnOut) {
+  Start(15);
+  GameObject* wreck = GameObject::Find("Incident15");
+  GameObject* lamp = GameObject::Find("BeaconLamp");
+  GameObject* barrel = GameObject::Find("FloatingBarrel0");
+  ASSERT_TRUE(wreck && lamp && barrel);
+  const auto colour = [&] { return lamp->GetComponent<engine::MeshRenderer>()->sharedMaterial()->color(); };
+  const auto flat = [&](GameObject* o) {
+    Vector3 d = o->transform().position() - wreck->transform().position();
+    d.y = 0;
+    return d;
+  };
+  struct Gull {
+    GameObject* o;
+    Vector3 start;
+  };
+  std::vector<Gull> gulls;
+  for (const char* name : {"GullLeft", "GullRight"}) {
+    GameObject* g = GameObject::Find(name);
+    ASSERT_NE(g, nullptr) << name;
+    gulls.push_back({g, flat(g)});
+  }
+  world.StepSeconds(1);
+  EXPECT_EQ(colour(), engine::Color::red());
+  world.StepSeconds(3);
+  EXPECT_EQ(colour(), engine::Color::white());
+  world.StepSeconds(3);
+  EXPECT_EQ(colour(), engine::Color::red());
+  float turn[2];
+  for (size_t k = 0; k < gulls.size(); ++k) {
+    const Vector3 now = flat(gulls[k].o);
+    EXPECT_NEAR(now.magnitude(), gulls[k].start.magnitude(), 1) << gulls[k].o->name();
+    turn[k] = Vector3::Cross(gulls[k].start, now).y;
+    const Vector3 to = (wreck->transform().position() - gulls[k].o->transform().position()).normalized();
+    EXPECT_GT(Vector3::Dot(gulls[k].o->transform().forward(), to), 0.999f) << gulls[k].o->name();
+  }
+  EXPECT_GT(std::fabs(turn[0]), 50);
+  EXPECT_LT(turn[0] * turn[1], 0);  // round opposite ways
+  EXPECT_GT(Degrees(barrel->transform().localRotation(), engine::Quaternion::identity()), 0.1f);
+  ASSERT_NE(GameObject::Find("Flare1"), nullptr);
+  world.StepSeconds(14);  // 21 s in
+  EXPECT_EQ(GameObject::Find("Flare1"), nullptr);
+  EXPECT_NE(GameObject::Find("Flare2"), nullptr);
+  EXPECT_NE(GameObject::Find("DistressFlares"), nullptr);
+  world.StepSeconds(15);  // 36 s in
+  EXPECT_EQ(GameObject::Find("Flare2"), nullptr);
+  EXPECT_EQ(GameObject::Find("DistressFlares"), nullptr);
+}
+
 // Every level with content shows the player a pointer on the craft, turned towards the level's goal.
 TEST(LevelPointers, EveryLevelWithContentPointsAtItsGoal) {
   const struct {
@@ -160,8 +246,10 @@ TEST(LevelPointers, EveryLevelWithContentPointsAtItsGoal) {
                {2, "1", "Collider2"},
                {3, "1", "Level3"},
                {4, "1", "Level4"},
+               {6, "1", "Collider6"},
                {7, "1", "Level7"},
                {10, "Arrow", "Collider17"},
+               {11, "1", "Pier11"},
                {12, "12", "WinPoint"},
                {13, "RingPointer", "Ring1"},
                {14, "RacePointer", "LapCorner0"},

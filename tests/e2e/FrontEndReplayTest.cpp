@@ -77,6 +77,7 @@ TEST(Record, MousePressesOnNamedControlsAreRecordedAndReplayTheSameWay) {
     ASSERT_FALSE(world.LoadSceneFile(engine::SourceDir() / "content/scenes/MainMenu.scene.json"));
     world.StepSeconds(3.5);
     world.Tap("BtnSetting");
+    world.StepSeconds(0.5);  // the panel slides down into place
     world.Tap("MusicToggle");
     world.Tap("SettingsPanelBack");  // on the panel, not on a control: nothing to record
     world.Tap("SettingBackBtn");

@@ -1,4 +1,7 @@
 #include "GlRenderFixture.h"
+
+#include <functional>
+#include <string>
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "game/frontend/MainMenu.h"
@@ -25,63 +28,134 @@ class FrontEndScreens : public GlRenderTest {
     for (int n = 1; n <= 15; ++n)
       game::PlayerPrefsX::SetBool("LEVEL_" + std::to_string(n) + "_LOCKED", n > open);
   }
+
+ public:
+  // Each screen as the player comes to it; `settle` runs just before the picture's last frames, where a
+  // resized window reaches the game.
+  Picture LoadingMidProgress(const std::function<void()>& settle) {
+    Open("Loading");
+    settle();
+    return Render(1);
+  }
+  Picture FirstOpeningWithThePolicy(const std::function<void()>& settle) {
+    Open("MainMenu");
+    Render(2);
+    settle();
+    return Render(1);
+  }
+  Picture MenuAfterItsEntrance(const std::function<void()>& settle) {
+    Answered();
+    Open("MainMenu");
+    Render(100);
+    settle();
+    return Render(10);
+  }
+  Picture SettingsPanel(const std::function<void()>& settle) {
+    Answered();
+    Open("MainMenu");
+    Render(110);
+    game::MainMenu::instance->SettingPannel();
+    settle();
+    return Render(30);  // slid down from the top edge
+  }
+  Picture QuitPanel(const std::function<void()>& settle) {
+    Answered();
+    Open("MainMenu");
+    Render(110);
+    game::MainMenu::instance->Exit();
+    Render(90);
+    settle();
+    return Render(10);
+  }
+  Picture SelectionOnAFreshInstallation(const std::function<void()>& settle) {
+    OpenLevels(1);
+    Open("LevelSelection");
+    Render(1);
+    settle();
+    return Render(1);
+  }
+  Picture SelectionWithFiveLevelsOpenOnTheLastPages(const std::function<void()>& settle) {
+    OpenLevels(5);
+    Open("LevelSelection");
+    Render(2);
+    for (int k = 0; k < 10; ++k) game::levelselection::instance->next1();
+    game::levelselection::instance->stop1();
+    settle();
+    return Render(2);
+  }
+  Picture SelectionLoadingPanel(const std::function<void()>& settle) {
+    OpenLevels(5);
+    Open("LevelSelection");
+    Render(2);
+    game::levelselection::instance->select(1);
+    game::levelselection::instance->Play();
+    settle();
+    return Render(2);
+  }
+
+  using Screenshot = Picture (FrontEndScreens::*)(const std::function<void()>&);
+  struct ScreenCase {
+    const char* reference;
+    Screenshot show;
+  };
+  static constexpr ScreenCase kScreens[] = {
+      {"frontend-loading", &FrontEndScreens::LoadingMidProgress},
+      {"frontend-policy", &FrontEndScreens::FirstOpeningWithThePolicy},
+      {"frontend-menu", &FrontEndScreens::MenuAfterItsEntrance},
+      {"frontend-settings", &FrontEndScreens::SettingsPanel},
+      {"frontend-quit", &FrontEndScreens::QuitPanel},
+      {"frontend-selection-fresh", &FrontEndScreens::SelectionOnAFreshInstallation},
+      {"frontend-selection-five", &FrontEndScreens::SelectionWithFiveLevelsOpenOnTheLastPages},
+      {"frontend-selection-loading", &FrontEndScreens::SelectionLoadingPanel},
+  };
+  void Expect(Screenshot show, const std::string& reference) {
+    ExpectLooksLikeReference((this->*show)([] {}), reference);
+  }
 };
 
 TEST_F(FrontEndScreens, LoadingScreenMidProgress) {
-  Open("Loading");
-  ExpectLooksLikeReference(Render(1), "frontend-loading");
+  Expect(&FrontEndScreens::LoadingMidProgress, "frontend-loading");
 }
 
 TEST_F(FrontEndScreens, FirstOpeningWithThePolicy) {
-  Open("MainMenu");
-  ExpectLooksLikeReference(Render(3), "frontend-policy");
+  Expect(&FrontEndScreens::FirstOpeningWithThePolicy, "frontend-policy");
 }
 
 TEST_F(FrontEndScreens, MenuAfterItsEntrance) {
-  Answered();
-  Open("MainMenu");
-  ExpectLooksLikeReference(Render(110), "frontend-menu");
+  Expect(&FrontEndScreens::MenuAfterItsEntrance, "frontend-menu");
 }
 
 TEST_F(FrontEndScreens, SettingsPanel) {
-  Answered();
-  Open("MainMenu");
-  Render(110);
-  ASSERT_NE(game::MainMenu::instance, nullptr);
-  game::MainMenu::instance->SettingPannel();
-  ExpectLooksLikeReference(Render(2), "frontend-settings");
+  Expect(&FrontEndScreens::SettingsPanel, "frontend-settings");
 }
 
 TEST_F(FrontEndScreens, QuitPanel) {
-  Answered();
-  Open("MainMenu");
-  Render(110);
-  game::MainMenu::instance->Exit();
-  ExpectLooksLikeReference(Render(100), "frontend-quit");
+  Expect(&FrontEndScreens::QuitPanel, "frontend-quit");
 }
 
 TEST_F(FrontEndScreens, SelectionOnAFreshInstallation) {
-  OpenLevels(1);
-  Open("LevelSelection");
-  ExpectLooksLikeReference(Render(2), "frontend-selection-fresh");
+  Expect(&FrontEndScreens::SelectionOnAFreshInstallation, "frontend-selection-fresh");
 }
 
 TEST_F(FrontEndScreens, SelectionWithFiveLevelsOpenOnTheLastPages) {
-  OpenLevels(5);
-  Open("LevelSelection");
-  Render(2);
-  for (int k = 0; k < 10; ++k) game::levelselection::instance->next1();
-  game::levelselection::instance->stop1();
-  ExpectLooksLikeReference(Render(2), "frontend-selection-five");
+  Expect(&FrontEndScreens::SelectionWithFiveLevelsOpenOnTheLastPages, "frontend-selection-five");
 }
 
 TEST_F(FrontEndScreens, SelectionLoadingPanel) {
-  OpenLevels(5);
-  Open("LevelSelection");
-  Render(2);
-  game::levelselection::instance->select(1);
-  game::levelselection::instance->Play();
-  ExpectLooksLikeReference(Render(2), "frontend-selection-loading");
+  Expect(&FrontEndScreens::SelectionLoadingPanel, "frontend-selection-loading");
+}
+
+// The player drags the window to 4:3 (1280 x 960 in the 320 x 180 pictures' quarter scale) while a screen is
+// up: it is laid out again for the new shape, clear of the banner and inside the window.
+TEST_F(FrontEndScreens, EveryScreenInAWindowResizedTo4By3) {
+  for (const ScreenCase& s : kScreens) {
+    SCOPED_TRACE(s.reference);
+    ReopenWindow(320, 240);
+    const Picture p = (this->*s.show)([this] { ReportWindowSize(); });
+    ASSERT_EQ(p.width, 320);
+    ASSERT_EQ(p.height, 240);
+    ExpectLooksLikeReference(p, std::string(s.reference) + "-4x3");
+  }
 }
 
 }  // namespace

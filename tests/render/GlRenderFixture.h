@@ -61,6 +61,21 @@ class GlRenderTest : public ::testing::Test {
     ASSERT_TRUE(InstallDesktopRenderer(world_->engine(), *window_, error)) << error;
   }
 
+  /// A fresh world on a window made again at `width` x `height`, which the game first lays out as the usual
+  /// 320 x 180 until ReportWindowSize: a window the player drags to another size while the game runs.
+  void ReopenWindow(int width, int height) {
+    world_.reset();
+    window_.reset();
+    world_ = std::make_unique<TestWorld>(game::Register);
+    std::string error;
+    window_ = GlWindow::Create("render tests", width, height, error);
+    ASSERT_TRUE(window_) << error;
+    Screen::ReportSize(kWidth, kHeight);
+    ASSERT_TRUE(InstallDesktopRenderer(world_->engine(), *window_, error)) << error;
+  }
+  /// The window's size reaches the game, as its resize event does.
+  void ReportWindowSize() { Screen::ReportSize(window_->width(), window_->height()); }
+
   TestWorld& world() { return *world_; }
   GlWindow& window() { return *window_; }
 

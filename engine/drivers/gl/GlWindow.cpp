@@ -93,6 +93,14 @@ GlWindow::~GlWindow() {
   }
 }
 
+bool GlWindow::fullScreenNow() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void GlWindow::GetWindowSize(int& width, int& height) const {
+  SDL_GetWindowSize(window_, &width, &height);
+}
+
 void GlWindow::RefreshSize() {
   SDL_GL_GetDrawableSize(window_, &width_, &height_);
   Screen::ReportSize(width_, height_);

@@ -37,6 +37,11 @@ class GlWindow {
   /// The finished frame as RGBA rows from the bottom up (what SaveScreenshot writes).
   void ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
 
+  /// Whether the window system has the window full screen now (not what Screen was asked for).
+  bool fullScreenNow() const;
+  /// The window's size in screen coordinates, as the window system has it.
+  void GetWindowSize(int& width, int& height) const;
+
   /// The drawable size in pixels.
   int width() const { return width_; }
   int height() const { return height_; }

@@ -158,6 +158,43 @@ TEST(Ads, BannerIsAStripAtTheTopOnceLoadedUntilHiddenOrDestroyed) {
       << "a destroyed banner reports nothing more";
 }
 
+// The player resizes the window while adverts are up: from the next frame on, the banners sit at the new
+// edges with the new screen's height and a full-screen advert covers the whole new screen.
+TEST(Ads, AdvertsOnScreenFollowAResizedWindow) {
+  TestWorld world;
+  Screen::SetResolution(1280, 720, false);
+  BannerView top("top-unit", AdSize::SmartBanner(), AdPosition::Top);
+  BannerView corner("corner-unit", AdSize{320, 50, false}, AdPosition::BottomRight);
+  InterstitialAd inter("inter-unit");
+  top.LoadAd(AdRequest());
+  corner.LoadAd(AdRequest());
+  inter.LoadAd(AdRequest());
+  world.Step();
+  inter.Show();
+  world.Step();
+  ASSERT_EQ(MobileAds::overlays().size(), 3u);
+  struct Case {
+    int width, height;
+    Rect top, corner;
+  };
+  const Case cases[] = {
+      {1600, 900, {0, 0, 1600, 90}, {1280, 850, 320, 50}},
+      {1000, 400, {0, 0, 1000, 32}, {680, 350, 320, 50}},
+      {1280, 720, {0, 0, 1280, 50}, {960, 670, 320, 50}},
+  };
+  for (const Case& c : cases) {
+    Screen::ReportSize(c.width, c.height);  // the window's own resize, not a request by the game
+    world.Step();
+    const auto& overlays = MobileAds::overlays();
+    ASSERT_EQ(overlays.size(), 3u);
+    EXPECT_EQ(overlays[0].rect(), c.top) << c.width << " x " << c.height;
+    EXPECT_EQ(overlays[1].rect(), c.corner) << c.width << " x " << c.height;
+    ASSERT_NE(Network(world).fullScreenOverlay(), nullptr);
+    EXPECT_EQ(Network(world).fullScreenOverlay()->rect(),
+              Rect(0, 0, static_cast<float>(c.width), static_cast<float>(c.height)));
+  }
+}
+
 TEST(Ads, InterstitialShowsOnlyWhenLoadedAndIsUsedUpByClosing) {
   TestWorld world;
   InterstitialAd ad("inter-unit");

@@ -75,6 +75,8 @@ TEST_F(Carousel, PlayStartsAnOpenCardAndALockedOneStaysInView) {
     bool starts;
   };
   const Case cases[] = {{1, 1, true}, {1, 2, false}, {3, 3, true}, {3, 4, false}, {8, 8, true}};
+  // The carousel opens again and again here: a player who has rated the game meets no rate prompt on the way.
+  engine::PlayerPrefs::SetInt("IsWeRated", 1);
   for (const Case& c : cases) {
     SCOPED_TRACE("card " + std::to_string(c.card) + " with " + std::to_string(c.open) + " open");
     OpenLevels(c.open);

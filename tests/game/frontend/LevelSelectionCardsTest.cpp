@@ -176,6 +176,7 @@ TEST_F(FrontEnd, TheSettingsButtonCyclesThroughTheFormsAndKeepsTheChoice) {
   Open("MainMenu");
   world.StepSeconds(3.2, kDt);
   Press("BtnSetting");
+  world.StepSeconds(0.5, kDt);  // the panel slides down into place
   auto label = [&] { return Obj("LevelSelectName")->GetComponent<engine::Text>()->text; };
   EXPECT_EQ(label(), "PAGES");
   const char* names[] = {"CARDS", "CAROUSEL", "MAP", "PAGES", "CARDS"};
@@ -187,6 +188,7 @@ TEST_F(FrontEnd, TheSettingsButtonCyclesThroughTheFormsAndKeepsTheChoice) {
   Open("MainMenu");
   world.StepSeconds(3.2, kDt);
   Press("BtnSetting");
+  world.StepSeconds(0.5, kDt);  // the panel slides down into place
   EXPECT_EQ(label(), "CARDS") << "the panel shows the stored choice";
 }
 

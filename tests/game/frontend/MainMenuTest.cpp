@@ -84,6 +84,7 @@ TEST_F(FrontEnd, TheBackKeyOpensTheQuitPanelUnlessAPanelIsOpenAndStayBringsTheBu
   world.StepSeconds(3.5, kDt);
 
   Press("BtnSetting");
+  world.StepSeconds(0.5, kDt);  // the panel slides down into place
   EXPECT_TRUE(ById("settingsCanvas")->activeSelf());
   world.Key(engine::KeyCode::Escape);
   world.StepSeconds(3.1, kDt);
@@ -120,6 +121,7 @@ TEST_F(FrontEnd, MusicSwitchedOffInTheMenuStaysOffInTheGameAndInTheStore) {
   ASSERT_NE(SoundsManager::instance, nullptr);
   EXPECT_TRUE(SoundsManager::instance->MainMenuMusic->isPlaying());
   Press("BtnSetting");
+  world.StepSeconds(0.5, kDt);  // the panel slides down into place
   auto* music = ById("musicToggle")->GetComponent<engine::Toggle>();
   ASSERT_TRUE(music->isOn());
   Press("MusicToggle");

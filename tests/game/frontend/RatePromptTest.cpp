@@ -20,9 +20,10 @@ class RatePrompt : public FrontEnd {
     engine::Time::timeScale = 1;
     FrontEnd::TearDown();
   }
-  /// Opens the menu and lets the backdrop's fade run; whether the pop-up came up.
-  bool OpenMenuAndSeeThePrompt() {
-    Open("MainMenu");
+  /// Opens the menu (or another scene that carries the prompt) and lets the backdrop's fade run; whether the
+  /// pop-up came up.
+  bool OpenMenuAndSeeThePrompt(std::string_view scene = "MainMenu") {
+    Open(scene);
     world.StepSeconds(0.6, kDt);
     return ById("rateUsPopUp")->activeSelf();
   }
@@ -43,6 +44,23 @@ TEST_F(RatePrompt, ItFirstShowsAtTheThirdStartFreezesTheGameAndLaterWaitsFiveMor
   EXPECT_NEAR(ById("rateBackdrop")->GetComponent<engine::Image>()->color.a, 0, 1e-4);
   for (int k = 0; k < 4; ++k) EXPECT_FALSE(OpenMenuAndSeeThePrompt()) << k;
   EXPECT_TRUE(OpenMenuAndSeeThePrompt()) << "the fifth start after postponing";
+}
+
+// The menu and every form of the level selection carry the prompt and count down together: from launch, the
+// menu and the selection, then the selection again after the first level, where it asks.
+TEST_F(RatePrompt, TheMenuAndEveryLevelSelectionShareOneCountdown) {
+  for (const char* selection : {"LevelSelection", "LevelSelectionCards", "LevelCarousel", "LevelMap"}) {
+    SCOPED_TRACE(selection);
+    RateUsScript::Discard();  // a fresh launch
+    EXPECT_FALSE(OpenMenuAndSeeThePrompt("MainMenu"));
+    EXPECT_FALSE(OpenMenuAndSeeThePrompt(selection));
+    ASSERT_TRUE(OpenMenuAndSeeThePrompt(selection));
+    EXPECT_EQ(engine::Time::timeScale, 0) << "the selection waits for the answer";
+    Press("RateLaterBtn");
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(ById("rateUsPopUp")->activeSelf());
+    EXPECT_EQ(RateUsScript::iterationCounter, 4);
+  }
 }
 
 TEST_F(RatePrompt, RatingOpensTheStorePageAndEndsThePromptsForGood) {

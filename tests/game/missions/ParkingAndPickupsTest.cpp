@@ -6,6 +6,7 @@
 #include "engine/ui/ClippedSprite.h"
 #include "game/missions/ArrivalGate.h"
 #include "game/missions/checkDistance.h"
+#include "game/missions/moneybox.h"
 #include "game/missions/rings_collect.h"
 #include "game/missions/timerincrease.h"
 
@@ -283,6 +284,32 @@ TEST_F(TimerItems, OtherTagsAreNoPickup) {
   pickup_->OnTriggerEnter(Item(1));
   EXPECT_EQ(state().timer, before);
   EXPECT_TRUE(items_[1]->activeSelf());
+}
+
+// The money box on the jetty sinks a little over half a metre a minute below its seat and rises back, for
+// ever, wobbling as it goes: (sin 5t, 0, sin 5t) degrees at game time t.
+TEST(MoneyBox, BobsDownAndBackAndWobblesByTheGameClock) {
+  constexpr float kDt = 0.02f;
+  engine::TestWorld world{Register};
+  GameObject* box = world.Create("MoneyBox", world.Create("Jetty"));
+  box->transform().SetLocalPosition({0, 1, 0});
+  box->AddComponent<moneybox>();
+  world.Step(1, kDt);
+  const struct {
+    double at;  // seconds since the box started
+    float y;
+  } cases[] = {{10, 0.5f}, {30.1, -0.505f}, {45, 0.245f}, {60.1, 0.995f}, {70, 0.5f}};
+  double now = 0;
+  for (const auto& c : cases) {
+    world.StepSeconds(c.at - now, kDt);
+    now = c.at;
+    EXPECT_NEAR(box->transform().localPosition().y, c.y, 0.02f) << c.at;
+    const float wobble = std::sin(5 * static_cast<float>(engine::Time::time));
+    const Vector3 e = box->transform().localEulerAngles();
+    EXPECT_NEAR(e.x > 180 ? e.x - 360 : e.x, wobble, 1e-3f) << c.at;
+    EXPECT_NEAR(e.z > 180 ? e.z - 360 : e.z, wobble, 1e-3f) << c.at;
+    EXPECT_NEAR(e.y, 0, 1e-3f);
+  }
 }
 
 }  // namespace

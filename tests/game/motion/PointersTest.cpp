@@ -5,6 +5,7 @@
 #include "engine/testing/TestWorld.h"
 #include "game/motion/ArrowFocus.h"
 #include "game/motion/ArrowHandler.h"
+#include "game/motion/ArrowLookAt.h"
 #include "game/motion/LapPointer.h"
 #include "game/motion/LevelPointers.h"
 #include "game/motion/arrowmove.h"
@@ -130,6 +131,53 @@ TEST_F(Pointers, HandlerTurnsThePointerOnlyWhileTheLevelRuns) {
   level8->SetActive(false);
   world.Step();
   EXPECT_TRUE(Faces(pointer, tow));
+}
+
+// The handler keeps the pointer and goal it found: it follows a goal that moves, goes over to another object
+// of the goal's name once the one it had is hidden or gone, and looks again when the stage names another
+// goal.
+TEST_F(Pointers, HandlerFollowsTheGoalItFoundAndTheOneShownOfItsName) {
+  state().i_CurrentLevel = 8;
+  GameObject* pointer = Place("1", {0, 0, 0});
+  GameObject* first = Place("Level8", {0, 0, 50});
+  world.Create("Handler")->AddComponent<ArrowHandler>()->arrow = pointer;
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, first));
+  first->transform().SetPosition({40, 0, 40});
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, first));
+  GameObject* second = Place("Level8", {-40, 0, 10});
+  first->SetActive(false);
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, second));
+  first->SetActive(true);
+  engine::Destroy(second);
+  world.Step(2);
+  EXPECT_TRUE(Faces(pointer, first));
+  GameObject* tow = Place("Collider81", {0, 0, -60});
+  state().i = 2;
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, tow));
+}
+
+// A craft's own pointer faces its point wherever either goes, and keeps its last direction once the point is
+// gone.
+TEST_F(Pointers, LookAtPointerFacesItsPointWhileItExists) {
+  GameObject* craft = Place("Bike", {0, 0, 0});
+  GameObject* pointer = world.Create("ParkPointer", craft);
+  GameObject* bay = Place("Bay", {30, 0, 0});
+  pointer->AddComponent<ArrowLookAt>()->point = bay;
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, bay));
+  craft->transform().SetPosition({30, 0, -40});
+  world.Step();
+  EXPECT_TRUE(Faces(pointer, bay));
+  const Vector3 last = pointer->transform().forward();
+  engine::Destroy(bay);
+  world.Step(2);
+  craft->transform().SetPosition({-50, 0, 0});
+  world.Step();
+  EXPECT_NEAR(Vector3::Dot(pointer->transform().forward(), last), 1, 1e-5f);
 }
 
 TEST_F(Pointers, HandlerOnLevelNineUsesTheArrowPointer) {

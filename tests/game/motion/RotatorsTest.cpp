@@ -17,6 +17,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/vehicles/CarController.h"
 #include "game/motion/IntelliderCircle.h"
+#include "game/motion/IntelliderCovenx.h"
 #include "game/motion/Look_AtRight.h"
 #include "game/motion/LoopRotate.h"
 #include "game/motion/LoopRotateZee.h"
@@ -211,24 +212,41 @@ TEST_F(Rotators, WakeShowsFromThreeKilometresAnHour) {
   }
 }
 
+// Both light-facing colliders, the round and the convex one, behave alike.
 TEST_F(Rotators, LightFacingColliderPointsUpAtTheLightAndWarnsWhenEitherIsMissing) {
-  GameObject* o = world.Create("Lamp");
-  GameObject* collider = world.Create("collider", o);
-  o->AddComponent<IntelliderCircle>();
-  world.Step();
-  EXPECT_TRUE(world.Logged("2DLight"));
+  const auto logged = [&](std::string_view fragment) {
+    int n = 0;
+    for (const auto& line : world.log()) n += line.find(fragment) != std::string::npos;
+    return n;
+  };
+  const std::function<void(GameObject*)> kinds[] = {
+      [](GameObject* o) { o->AddComponent<IntelliderCircle>(); },
+      [](GameObject* o) { o->AddComponent<IntelliderCovenx>(); }};
+  for (const auto& add : kinds) {
+    GameObject* o = world.Create("Lamp");
+    o->transform().SetPosition({0, 5, 0});
+    GameObject* collider = world.Create("collider", o);
+    add(o);
+    const int lightWarnings = logged("2DLight");
+    world.Step();
+    EXPECT_GT(logged("2DLight"), lightWarnings);
 
-  GameObject* light = world.Create("2DLight");
-  light->transform().SetPosition({10, 0, 0});
-  world.Step();
-  EXPECT_NEAR(Vector3::Dot(collider->transform().up(), Vector3::right()), 1, 1e-4);
+    GameObject* light = world.Create("2DLight");
+    light->transform().SetPosition({10, 5, 0});
+    world.Step();
+    EXPECT_NEAR(Vector3::Dot(collider->transform().up(), Vector3::right()), 1, 1e-4);
+    light->transform().SetPosition({0, 5, -10});  // followed every frame
+    world.Step();
+    EXPECT_NEAR(Vector3::Dot(collider->transform().up(), Vector3::back()), 1, 1e-4);
 
-  GameObject* bare = world.Create("Post");
-  bare->AddComponent<IntelliderCircle>();
-  world.Step(3);
-  int warnings = 0;
-  for (const auto& line : world.log()) warnings += line.find("NOT Collider Found") != std::string::npos;
-  EXPECT_GE(warnings, 3);  // every frame, and nothing worse
+    GameObject* bare = world.Create("Post");
+    add(bare);
+    const int colliderWarnings = logged("NOT Collider Found");
+    world.Step(3);
+    EXPECT_GE(logged("NOT Collider Found") - colliderWarnings, 3);  // every frame, and nothing worse
+    for (GameObject* made : {o, light, bare}) engine::Destroy(made);
+    world.Step();
+  }
 }
 
 TEST_F(Rotators, MesherGivesDrawnObjectsCollidersUpToTheMarker) {
