@@ -26,10 +26,7 @@ using engine::KeyCode;
 constexpr std::array<const char*, 6> kPedalNames = {"Gas",   "Brake",    "Left",
                                                     "Right", "TruckGas", "TruckBrake"};
 
-struct KeyBinding {
-  KeyCode key;
-  std::string_view control;
-};
+using KeyBinding = DesktopControls::KeyBinding;
 constexpr std::array<KeyBinding, 24> kKeys = {{
     {KeyCode::Return, "MissionOkBtn"},
     {KeyCode::KeypadEnter, "MissionOkBtn"},
@@ -62,6 +59,10 @@ constexpr std::array<KeyBinding, 24> kKeys = {{
 }};
 
 }  // namespace
+
+std::span<const DesktopControls::KeyBinding> DesktopControls::KeyBindings() {
+  return kKeys;
+}
 
 DesktopControls::DesktopControls() {
   if (auto* scenes = engine::SceneManager::Current())

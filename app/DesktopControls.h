@@ -2,6 +2,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/ControlAction.h"
@@ -58,6 +60,14 @@ class DesktopControls : public engine::Subsystem {
   static constexpr std::array<float, 6> kLeverNotches = {0.1f, 0.25f, 0.35f, 0.45f, 0.6f, 0.75f};
   /// The notch above (up) or below the value; the value itself at the end of the range.
   static float NextNotch(float value, bool up);
+
+  /// A key and the control it works while held (P, the pause, and Escape, the back key, are read apart).
+  struct KeyBinding {
+    engine::KeyCode key;
+    std::string_view control;
+  };
+  /// Every key the controls answer to.
+  static std::span<const KeyBinding> KeyBindings();
 
  private:
   void FindControls();

@@ -38,12 +38,17 @@ void TestWorld::Restart() {
   Open();
 }
 
-void TestWorld::Open() {
+void TestWorld::Relaunch() {
+  Close(/*keepData=*/true);
+  Open(dataDir_);
+}
+
+void TestWorld::Open(std::filesystem::path dataDir) {
   // A world made while another is alive is refused before it touches anything the other one uses.
   if (Engine::CurrentOrNull())
     throw std::logic_error(
         "TestWorld: an engine is already running; restart the world instead of nesting one");
-  dataDir_ = MakeTempDir();
+  dataDir_ = dataDir.empty() ? MakeTempDir() : std::move(dataDir);
   Singletons::ResetAll();
   Debug::SetQuiet(true);
   listener_ = Debug::AddListener([this](LogLevel level, std::string_view line) {
@@ -62,7 +67,7 @@ void TestWorld::Open() {
   InstallRuntime(*engine_, options);
 }
 
-void TestWorld::Close() {
+void TestWorld::Close(bool keepData) {
   engine_.reset();
   Singletons::ResetAll();
   PlayerPrefs::Use(nullptr);
@@ -70,6 +75,7 @@ void TestWorld::Close() {
   Debug::RemoveListener(listener_);
   Debug::SetQuiet(false);
   log_.clear();
+  if (keepData) return;
   std::error_code ec;
   std::filesystem::permissions(dataDir_, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ec);

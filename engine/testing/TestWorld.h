@@ -31,6 +31,9 @@ class TestWorld {
   /// Ends this world and starts a fresh one in its place (new engine, data folder, settings, log), as if
   /// the world had been destroyed and made again. Pointers into the old world are gone.
   void Restart();
+  /// The next run of the game: this world ends and a fresh one starts on the same data folder, so the
+  /// settings and saved progress are what the last run left.
+  void Relaunch();
 
   Engine& engine() { return *engine_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -87,8 +90,8 @@ class TestWorld {
   static constexpr float kDefaultDt = 1.0f / 60.0f;
 
  private:
-  void Open();
-  void Close();
+  void Open(std::filesystem::path dataDir = {});
+  void Close(bool keepData = false);
 
   RegisterFn registerGame_;
   std::filesystem::path dataDir_;

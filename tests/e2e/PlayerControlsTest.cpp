@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <regex>
 #include <string>
 
 #include "app/DesktopControls.h"
@@ -135,6 +136,22 @@ TEST(DesktopControls, LeverNotchesStopExactlyAtTheNeutralPosition) {
   EXPECT_EQ(v, 0.35f);
   for (int i = 0; i < 10; ++i) v = app::DesktopControls::NextNotch(v, false);
   EXPECT_EQ(v, 0.1f);
+}
+
+TEST(DesktopControls, TheHelpNamesEveryKeyTheControlsAnswerTo) {
+  const std::string help = app::Usage();
+  const std::string keys = help.substr(help.find("\nkeys:"));
+  for (const auto& [key, control] : app::DesktopControls::KeyBindings()) {
+    std::string label;
+    for (const auto& [name, code] : engine::EnumNames<KeyCode>::values)
+      if (code == key) label = std::string(name);
+    // The help says Up, Down, Left and Right for the arrows and Enter for the keypad's.
+    if (label.ends_with("Arrow")) label.resize(label.size() - 5);
+    if (label == "KeypadEnter") label = "Enter";
+    ASSERT_FALSE(label.empty()) << control;
+    EXPECT_TRUE(std::regex_search(keys, std::regex("\\b" + label + "\\b")))
+        << label << " (" << control << ")";
+  }
 }
 
 /// The real gameplay scene of content/, level 1, with the keyboard controls installed as the player has them.

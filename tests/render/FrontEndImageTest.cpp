@@ -83,6 +83,16 @@ class FrontEndScreens : public GlRenderTest {
     settle();
     return Render(2);
   }
+  Picture SelectionWithALevelChosen(const std::function<void()>& settle) {
+    OpenLevels(5);
+    Open("LevelSelection");
+    Render(2);
+    game::levelselection::instance->next1();
+    game::levelselection::instance->stop1();
+    game::levelselection::instance->select(2);
+    settle();
+    return Render(8);
+  }
   Picture SelectionLoadingPanel(const std::function<void()>& settle) {
     OpenLevels(5);
     Open("LevelSelection");
@@ -106,6 +116,7 @@ class FrontEndScreens : public GlRenderTest {
       {"frontend-quit", &FrontEndScreens::QuitPanel},
       {"frontend-selection-fresh", &FrontEndScreens::SelectionOnAFreshInstallation},
       {"frontend-selection-five", &FrontEndScreens::SelectionWithFiveLevelsOpenOnTheLastPages},
+      {"frontend-selection-chosen", &FrontEndScreens::SelectionWithALevelChosen},
       {"frontend-selection-loading", &FrontEndScreens::SelectionLoadingPanel},
   };
   void Expect(Screenshot show, const std::string& reference) {
@@ -139,6 +150,10 @@ TEST_F(FrontEndScreens, SelectionOnAFreshInstallation) {
 
 TEST_F(FrontEndScreens, SelectionWithFiveLevelsOpenOnTheLastPages) {
   Expect(&FrontEndScreens::SelectionWithFiveLevelsOpenOnTheLastPages, "frontend-selection-five");
+}
+
+TEST_F(FrontEndScreens, SelectionWithALevelChosen) {
+  Expect(&FrontEndScreens::SelectionWithALevelChosen, "frontend-selection-chosen");
 }
 
 TEST_F(FrontEndScreens, SelectionLoadingPanel) {

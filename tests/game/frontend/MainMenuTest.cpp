@@ -139,8 +139,17 @@ TEST_F(FrontEnd, MusicSwitchedOffInTheMenuStaysOffInTheGameAndInTheStore) {
   ASSERT_NE(SoundsManager::instance, nullptr);
   EXPECT_FALSE(SoundsManager::instance->GamePlayMusic->isPlaying()) << "off in the gameplay scene";
 
-  world.ReopenPrefs();
+  // The next run on the same data: the menu opens silent and its settings panel shows the music off.
+  world.Relaunch();
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Music", -1), 0) << "kept for the next run";
+  Open("MainMenu");
+  world.StepSeconds(3.5, kDt);
+  ASSERT_NE(SoundsManager::instance, nullptr);
+  EXPECT_FALSE(SoundsManager::instance->MainMenuMusic->isPlaying()) << "silent after the restart";
+  Press("BtnSetting");
+  EXPECT_FALSE(ById("musicToggle")->GetComponent<engine::Toggle>()->isOn());
+  EXPECT_TRUE(ById("soundToggle")->GetComponent<engine::Toggle>()->isOn());
+  EXPECT_FALSE(ById("vibrationToggle")->GetComponent<engine::Toggle>()->isOn());
 }
 
 TEST_F(FrontEnd, WebButtonsWithoutANetworkOnlySaySoAndTheMenuGoesOn) {
