@@ -13,6 +13,7 @@
 #include "engine/platform/SourceTree.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/vehicles/CarController.h"
 #include "game/ai/RaceResult.h"
@@ -168,16 +169,32 @@ TEST_F(BonusLevels, TheJettysWaterWheelTurns) {
   EXPECT_NEAR(Degrees(before, wheel->transform().localRotation()), 25, 2);  // 50 degrees a second
 }
 
-// On level 14 the windmill's sails wind round about the world's z axis, and the ranking board is solid.
-TEST_F(BonusLevels, TheWindmillTurnsAndTheRankingBoardStandsSolid) {
+// On level 14 the windmill's sails wind round about the world's z axis, the chequered banner's squares run
+// along the finish line, the sunflowers face the sun and the ranking board is solid.
+TEST_F(BonusLevels, TheWindmillTurnsTheBannerRunsTheFlowersFaceTheSunAndTheBoardStandsSolid) {
   Start(14);
   GameObject* sails = GameObject::Find("WindmillSails");
-  ASSERT_NE(sails, nullptr);
+  GameObject* banner = GameObject::Find("FinishBanner");
+  ASSERT_TRUE(sails && banner);
+  const auto squares = [&] {
+    return banner->GetComponent<engine::MeshRenderer>()->material()->mainTextureOffset().x;
+  };
   const float z0 = sails->transform().eulerAngles().z;
+  const float x0 = squares();
   world.StepSeconds(1);
+  EXPECT_NEAR(squares() - x0, -0.5f, 0.02f);  // half a tile a second
   const Vector3 e = sails->transform().eulerAngles();
   EXPECT_NEAR(std::remainder(e.z - z0, 360.0f), -20, 1);
   EXPECT_NEAR(std::remainder(e.x, 360.0f), 0, 1e-2f);
+  // The sunflowers by the windmill face the sun, round and convex heads alike.
+  GameObject* sun = GameObject::Find("2DLight");
+  ASSERT_NE(sun, nullptr);
+  for (const char* name : {"Sunflower1", "Sunflower2", "Sunflower6"}) {
+    GameObject* flower = GameObject::Find(name);
+    ASSERT_NE(flower, nullptr) << name;
+    const Vector3 to = (sun->transform().position() - flower->transform().position()).normalized();
+    EXPECT_GT(Vector3::Dot(flower->transform().Find("collider")->up(), to), 0.9999f) << name;
+  }
   for (const char* part : {"BoardPanel", "BoardLegLeft", "BoardLegRight"}) {
     GameObject* o = GameObject::Find(part);
     ASSERT_NE(o, nullptr) << part;
@@ -186,7 +203,8 @@ TEST_F(BonusLevels, TheWindmillTurnsAndTheRankingBoardStandsSolid) {
 }
 
 // At level 15's wreck the beacon blinks red and white, three seconds each; the gulls circle it, one each way,
-// facing it; the barrels wobble; the distress flares burn out one by one, and their group goes with the last.
+// facing it; the barrels wobble; the survivor's jacket and the jetty's signals take their colours; the
+// distress flares burn out one by one, and their group goes with the last.
 TEST_F(BonusLevels, TheWrecksBeaconBlinksTheGullsCircleAndTheFlaresBurnOut) {
   Start(15);
   GameObject* wreck = GameObject::Find("Incident15");
@@ -209,12 +227,28 @@ TEST_F(BonusLevels, TheWrecksBeaconBlinksTheGullsCircleAndTheFlaresBurnOut) {
     ASSERT_NE(g, nullptr) << name;
     gulls.push_back({g, flat(g)});
   }
-  world.StepSeconds(1);
+  // The survivor wears one of the life jackets; the jetty's signal flag shows another signal every second.
+  const auto skin = [](const char* name) {
+    return GameObject::Find(name)->GetComponent<engine::SkinnedMeshRenderer>()->sharedMaterial()->color();
+  };
+  const std::vector<engine::Color> jackets = {
+      {0.95f, 0.45f, 0.1f, 1}, {0.9f, 0.9f, 0.2f, 1}, {0.85f, 0.15f, 0.12f, 1}};
+  EXPECT_NE(std::find(jackets.begin(), jackets.end(), skin("Survivor")), jackets.end());
+  std::vector<engine::Color> signals;
+  const auto look = [&](double seconds) {
+    for (int k = 0; k < static_cast<int>(seconds); ++k) {
+      world.StepSeconds(1);
+      if (std::find(signals.begin(), signals.end(), skin("SignalFlag")) == signals.end())
+        signals.push_back(skin("SignalFlag"));
+    }
+  };
+  look(1);
   EXPECT_EQ(colour(), engine::Color::red());
-  world.StepSeconds(3);
+  look(3);
   EXPECT_EQ(colour(), engine::Color::white());
-  world.StepSeconds(3);
+  look(3);
   EXPECT_EQ(colour(), engine::Color::red());
+  EXPECT_GE(signals.size(), 2u);
   float turn[2];
   for (size_t k = 0; k < gulls.size(); ++k) {
     const Vector3 now = flat(gulls[k].o);
@@ -246,6 +280,7 @@ TEST(LevelPointers, EveryLevelWithContentPointsAtItsGoal) {
                {2, "1", "Collider2"},
                {3, "1", "Level3"},
                {4, "1", "Level4"},
+               {5, "1", "Level5"},
                {6, "1", "Collider6"},
                {7, "1", "Level7"},
                {10, "Arrow", "Collider17"},

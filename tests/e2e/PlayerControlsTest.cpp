@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Quaternion.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/scene/SceneManager.h"
@@ -262,6 +263,29 @@ TEST_F(PlayerOnLevel1, CannonAndBackShowsEachGroupAtItsRestScaleAndTheKeysStillR
   world.Key(KeyCode::P);
   world.Key(KeyCode::C);
   EXPECT_EQ(game::GameManager::Instance().i, 2);
+}
+
+// A shot shakes the aiming camera and the cannon's barrel while it is fired; a moment later both settle
+// back square, and the barrel still points where the cannon aims.
+TEST_F(PlayerOnLevel1, AShotShakesTheBarrelAndTheCameraThenBothSettle) {
+  world.Tap("MissionOkBtn");
+  world.Key(KeyCode::C);
+  world.StepSeconds(0.5);
+  GameObject* barrel = engine::SceneManager::Current()->FindById("barrelShake");
+  GameObject* camera = engine::SceneManager::Current()->FindById("cannonShake");
+  ASSERT_TRUE(barrel && camera);
+  const auto tilt = [](GameObject* o) {
+    return engine::Quaternion::Angle(o->transform().localRotation(), engine::Quaternion::identity());
+  };
+  EXPECT_EQ(tilt(barrel), 0);
+  world.Key(KeyCode::Space);
+  world.Step(3);
+  EXPECT_GT(tilt(barrel), 0.01f);
+  EXPECT_GT(tilt(camera), 0.01f);
+  world.StepSeconds(0.6);
+  EXPECT_FALSE(game::GameManager::Instance().shootcheck);
+  EXPECT_EQ(tilt(barrel), 0);
+  EXPECT_EQ(tilt(camera), 0);
 }
 
 TEST_F(PlayerOnLevel1, ResumingWhileAimingKeepsTheSteeringAwayAndBringsTheCameraButtonBack) {

@@ -216,6 +216,28 @@ TEST_F(Rings, EachRingCountsOnceMovesTheMarkerAndTheRespawn) {
   EXPECT_EQ(state().rings_collected, 2);
 }
 
+// The course goes by the count of rings passed, not by which ring: a ring skipped ahead to counts as the
+// next one, the marker moves on to the next in the course and the respawn goes to the marker just passed;
+// the skipped ring, passed later, counts once too.
+TEST_F(Rings, ARingTakenOutOfTurnCountsAsTheNextInTheCourse) {
+  Start(13);
+  Course(3);
+  engine::Collider& craft = Body("JETSKI");
+  const struct {
+    size_t ring;
+    int count;
+    size_t shownMarker;
+  } passes[] = {{2, 1, 1}, {2, 1, 1}, {0, 2, 2}, {1, 3, 3}, {0, 3, 3}};
+  for (const auto& p : passes) {
+    rings_[p.ring]->OnTriggerEnter(craft);
+    SCOPED_TRACE(p.ring);
+    EXPECT_EQ(state().rings_collected, p.count);
+    for (size_t k = 0; k < markers_.size(); ++k)
+      EXPECT_EQ(markers_[k]->activeSelf(), k == p.shownMarker) << k;
+    EXPECT_EQ(ById("respawn")->transform().position(), markers_[p.shownMarker - 1]->transform().position());
+  }
+}
+
 TEST_F(Rings, RingsPastTheTwentyFifthCountButMoveNoMarker) {
   Start(13);
   Course(27);
