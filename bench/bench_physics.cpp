@@ -1,7 +1,10 @@
 // One fixed physics step of a busy level: 500 loose bodies and 20 vehicle-sized boxes moving around a walled
 // yard with 50 trigger volumes, against the same bodies stepped in a bare Bullet world. The figure is the
 // ratio of the two: our step (pushing moved objects, our forces and drag, pulling poses, collecting and
-// dispatching the trigger and collision events) over Bullet's stepSimulation alone.
+// dispatching the trigger and collision events) over the bare world's step: the same gravity and drag put on
+// the bodies the way ours does, then Bullet's stepSimulation. Both worlds add the same objects in the same
+// order with the same settings, so they run the same simulation to the last bit: the "contacts" and "state"
+// counters at the end agree.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -75,18 +78,24 @@ std::vector<Wall> Walls() {
           {{0, 1, -kYard - 0.5f}, {kYard, 2, 0.5f}, 1}};
 }
 
-// How busy the scene was at the end, so the two worlds can be seen to simulate alike.
+// How busy the scene was at the end, and a checksum of where every body is, so the two worlds can be seen to
+// simulate alike.
 void Report(benchmark::State& state, btDiscreteDynamicsWorld& world) {
   int awake = 0, contacts = 0;
-  for (int i = 0; i < world.getNumCollisionObjects(); ++i)
-    if (world.getCollisionObjectArray()[i]->isActive() &&
-        !world.getCollisionObjectArray()[i]->isStaticObject())
-      ++awake;
+  double where = 0;
+  for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
+    const btCollisionObject* o = world.getCollisionObjectArray()[i];
+    if (o->isStaticObject()) continue;
+    if (o->isActive()) ++awake;
+    const btVector3& p = o->getWorldTransform().getOrigin();
+    where += std::fabs(p.x()) + std::fabs(p.y()) + std::fabs(p.z());
+  }
   btDispatcher* d = world.getDispatcher();
   for (int i = 0; i < d->getNumManifolds(); ++i)
     contacts += d->getManifoldByIndexInternal(i)->getNumContacts();
   state.counters["awake"] = awake;
   state.counters["contacts"] = contacts;
+  state.counters["state"] = where;
 }
 
 // What a game script on a vehicle would do with the events: look at them.
@@ -161,7 +170,10 @@ void BM_BareBulletStep(benchmark::State& state) {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
-  world.setGravity(btVector3(0, -9.81f, 0));
+  // As in ours: gravity and drag are put on the bodies before each step, and only moving bodies get their
+  // boxes refreshed.
+  world.setGravity(btVector3(0, 0, 0));
+  world.setForceUpdateAllAabbs(false);
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
   btBoxShape crate(btVector3(0.5f, 0.5f, 0.5f)), vehicle(btVector3(1, 0.5f, 2));
@@ -181,8 +193,6 @@ void BM_BareBulletStep(benchmark::State& state) {
     body->setFriction(0);
     body->setRestitution(1);
     body->setSleepingThresholds(0.1f, 0.1f);
-    // The engine's default angular drag of 0.05, in Bullet's terms.
-    body->setDamping(0, 1 - std::pow(1 + 0.05f * kDt, -1 / kDt));
     body->setLinearVelocity(btVector3(b.vx, 0, b.vz));
     world.addRigidBody(body.get());
     bodies.push_back(std::move(body));
@@ -200,19 +210,33 @@ void BM_BareBulletStep(benchmark::State& state) {
                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     objects.push_back(std::move(o));
   }
-  // The trigger volumes: overlaps found by the broadphase but never solved, as ours are.
+  // The trigger volumes sit in the broadphase as ours do, but pair with nothing: ours finds their overlaps
+  // itself after the step (part of what our step costs), and Bullet makes no contact points for them.
   btBoxShape zone(btVector3(2, 1, 2));
   for (const Zone& z : layout.zones) {
     auto o = std::make_unique<btCollisionObject>();
     o->setCollisionShape(&zone);
     o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(z.x, 1, z.z)));
     o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
-                             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter, 0);
     objects.push_back(std::move(o));
   }
-  world.stepSimulation(kDt, 0);
-  for (auto _ : state) world.stepSimulation(kDt, 0);
+  // Gravity, and the engine's default angular drag of 0.05 dividing the step's change, as ours applies them.
+  const float angularScale = 1 / ((1 + 0.05f * kDt) * (1 + 0.0f * kDt));
+  const btVector3 gravity(0, -9.81f, 0);
+  std::vector<float> masses;
+  for (const Body& b : layout.bodies) masses.push_back(b.vehicle ? 1000 : 10);
+  auto step = [&] {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      btRigidBody& body = *bodies[i];
+      if (!body.isActive()) continue;
+      body.setAngularVelocity(body.getAngularVelocity() * angularScale);
+      body.applyCentralForce(gravity * masses[i]);
+    }
+    world.stepSimulation(kDt, 0, kDt);
+  };
+  step();
+  for (auto _ : state) step();
   Report(state, world);
   for (auto& b : bodies) world.removeRigidBody(b.get());
   for (auto& o : objects) world.removeCollisionObject(o.get());

@@ -419,15 +419,7 @@ void Engine::PushInvoke(double due, Invocation call) {
     slot = static_cast<uint32_t>(invokeSlots_.size());
     invokeSlots_.push_back(std::move(call));
   }
-  const InvocationKey key{due, invokeSeq_++, slot};
-  // A call scheduled while the due ones run waits for the next frame; kept out of the heap until then, it
-  // cannot hide calls due now behind it.
-  if (runningInvokes_) {
-    laterInvokes_.push_back(key);
-    return;
-  }
-  invokeHeap_.push_back(key);
-  std::push_heap(invokeHeap_.begin(), invokeHeap_.end(), InvocationLater{});
+  invokeQueue_.Push(due, slot);
 }
 
 void Engine::ScheduleInvoke(Behaviour& b, std::string_view method, double delay, double repeatRate,
@@ -444,36 +436,36 @@ void Engine::ScheduleInvoke(Behaviour& b, std::string_view method, double delay,
 }
 
 void Engine::CancelInvokes(const Behaviour& b, std::string_view method, bool all) {
-  for (const auto* keys : {&invokeHeap_, &laterInvokes_})
-    for (const auto& key : *keys) {
-      Invocation& inv = invokeSlots_[key.slot];
-      if (inv.cancelled || inv.target.handle() != b.handle()) continue;
-      if (!all && inv.method->name != method) continue;
-      inv.cancelled = true;
-      ++cancelledInvokes_;
-    }
+  auto cancel = [&](const InvokeQueue::Key& key) {
+    Invocation& inv = invokeSlots_[key.slot];
+    if (inv.cancelled || inv.target.handle() != b.handle()) return;
+    if (!all && inv.method->name != method) return;
+    inv.cancelled = true;
+    ++cancelledInvokes_;
+  };
+  for (const auto& key : invokeQueue_.keys()) cancel(key);
+  for (size_t i = nextDueInvoke_; i < dueInvokes_.size(); ++i) cancel(dueInvokes_[i]);
 }
 
 bool Engine::HasInvokes(const Behaviour& b, std::string_view method, bool all) const {
-  for (const auto* keys : {&invokeHeap_, &laterInvokes_})
-    for (const auto& key : *keys) {
-      const Invocation& inv = invokeSlots_[key.slot];
-      if (!inv.cancelled && inv.target.handle() == b.handle() && (all || inv.method->name == method))
-        return true;
-    }
+  auto pending = [&](const InvokeQueue::Key& key) {
+    const Invocation& inv = invokeSlots_[key.slot];
+    return !inv.cancelled && inv.target.handle() == b.handle() && (all || inv.method->name == method);
+  };
+  for (const auto& key : invokeQueue_.keys())
+    if (pending(key)) return true;
+  for (size_t i = nextDueInvoke_; i < dueInvokes_.size(); ++i)
+    if (pending(dueInvokes_[i])) return true;
   return false;
 }
 
 void Engine::RunInvokes() {
-  runningInvokes_ = true;
-  while (!invokeHeap_.empty()) {
-    const InvocationKey top = invokeHeap_.front();
-    Invocation& peek = invokeSlots_[top.slot];
-    if (!peek.cancelled && top.due > Time::time + kTimeEpsilon) break;
-    std::pop_heap(invokeHeap_.begin(), invokeHeap_.end(), InvocationLater{});
-    invokeHeap_.pop_back();
-    Invocation inv = std::move(peek);
-    freeInvokeSlots_.push_back(top.slot);
+  invokeQueue_.TakeDue(Time::time + kTimeEpsilon, dueInvokes_);
+  // The index is a member so that a call that cancels others still due this frame reaches them.
+  for (nextDueInvoke_ = 0; nextDueInvoke_ < dueInvokes_.size();) {
+    const InvokeQueue::Key key = dueInvokes_[nextDueInvoke_++];
+    Invocation inv = std::move(invokeSlots_[key.slot]);
+    freeInvokeSlots_.push_back(key.slot);
     if (inv.cancelled) {
       --cancelledInvokes_;
       continue;
@@ -483,19 +475,14 @@ void Engine::RunInvokes() {
     const MethodInfo* method = inv.method;
     if (inv.repeatRate > 0) {
       const Value arg = inv.arg;
-      const double next = top.due + inv.repeatRate;
-      PushInvoke(next, std::move(inv));
+      PushInvoke(key.due + inv.repeatRate, std::move(inv));
       method->call(*b, arg);
     } else {
       method->call(*b, inv.arg);
     }
   }
-  runningInvokes_ = false;
-  for (const InvocationKey& key : laterInvokes_) {
-    invokeHeap_.push_back(key);
-    std::push_heap(invokeHeap_.begin(), invokeHeap_.end(), InvocationLater{});
-  }
-  laterInvokes_.clear();
+  dueInvokes_.clear();
+  nextDueInvoke_ = 0;
 }
 
 namespace {

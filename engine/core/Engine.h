@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InvokeQueue.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Value.h"
@@ -77,7 +78,9 @@ class Engine {
   void ScheduleInvoke(Behaviour& b, std::string_view method, double delay, double repeatRate, Value arg);
   void CancelInvokes(const Behaviour& b, std::string_view method, bool all);
   bool HasInvokes(const Behaviour& b, std::string_view method, bool all) const;
-  size_t pendingInvokeCount() const { return invokeHeap_.size() + laterInvokes_.size() - cancelledInvokes_; }
+  size_t pendingInvokeCount() const {
+    return invokeQueue_.size() + (dueInvokes_.size() - nextDueInvoke_) - cancelledInvokes_;
+  }
 
   // Routines (used through Behaviour::StartCoroutine and friends).
   RoutineId StartRoutine(Behaviour& owner, Routine routine);
@@ -93,23 +96,13 @@ class Engine {
   friend class GameObject;
   friend class Behaviour;
 
-  // A pending delayed call. The heap orders small keys; the calls themselves stay put in `invokeSlots_`.
+  // A pending delayed call. The queue orders small keys; the calls themselves stay put in `invokeSlots_`.
   struct Invocation {
     Ref<Behaviour> target;
     const MethodInfo* method = nullptr;
     double repeatRate = 0;  // 0: once
     Value arg;
     bool cancelled = false;
-  };
-  struct InvocationKey {
-    double due;
-    uint64_t seq;
-    uint32_t slot;
-  };
-  struct InvocationLater {
-    bool operator()(const InvocationKey& a, const InvocationKey& b) const {
-      return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-    }
   };
   struct NameHash {
     using is_transparent = void;
@@ -157,13 +150,13 @@ class Engine {
 
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> nameIndex_;
 
-  std::vector<InvocationKey> invokeHeap_;    // ordered by InvocationLater
-  std::vector<InvocationKey> laterInvokes_;  // scheduled while the due calls run; join the heap after them
-  bool runningInvokes_ = false;
+  // Calls scheduled while the due ones run join the queue, so they wait for the next frame.
+  InvokeQueue invokeQueue_;
+  std::vector<InvokeQueue::Key> dueInvokes_;  // this frame's due calls, run from nextDueInvoke_ on
+  size_t nextDueInvoke_ = 0;
   std::vector<Invocation> invokeSlots_;
   std::vector<uint32_t> freeInvokeSlots_;
   size_t cancelledInvokes_ = 0;
-  uint64_t invokeSeq_ = 0;
 
   std::vector<std::unique_ptr<RoutineState>> routines_;
   RoutineId nextRoutineId_ = 1;

@@ -218,13 +218,20 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
 }
 
 std::shared_ptr<Mesh> Mesh::LoadObj(const std::filesystem::path& file, std::string* error) {
+  std::string text, why;
+  if (!ReadRegularFile(file, kMaxMeshFileBytes, text, why)) {
+    if (error) *error = "cannot be read: " + why;
+    return nullptr;
+  }
+  return ParseObj(text, file.filename().string(), error);
+}
+
+std::shared_ptr<Mesh> Mesh::ParseObj(std::string_view text, std::string name, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return std::shared_ptr<Mesh>();
   };
-  std::string text, why;
-  if (!ReadRegularFile(file, kMaxMeshFileBytes, text, why)) return fail("cannot be read: " + why);
-  std::istringstream in(text);
+  std::istringstream in{std::string(text)};
   std::vector<Vector3> positions, normals;
   std::vector<Vector2> uvs;
   auto mesh = std::make_shared<Mesh>();
@@ -290,7 +297,8 @@ std::shared_ptr<Mesh> Mesh::LoadObj(const std::filesystem::path& file, std::stri
   for (Vector3& n : mesh->normals) n.z = -n.z;
   if (!anyNormal) mesh->RecalculateNormals();
   mesh->RecalculateBounds();
-  mesh->source_ = mesh->name_ = file.filename().string();
+  mesh->name_ = name;
+  mesh->source_ = std::move(name);
   return mesh;
 }
 

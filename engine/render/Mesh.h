@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/BackendData.h"
-#include "engine/math/Bounds.h"
 #include "engine/render/RenderCodecs.h"
 
 namespace engine {
@@ -55,6 +55,8 @@ class Mesh {
   /// Reads a Wavefront OBJ file (positions, texture coordinates, normals; polygons become fans). Null with
   /// `error` set (naming the line) when the file is missing or malformed.
   static std::shared_ptr<Mesh> LoadObj(const std::filesystem::path& file, std::string* error);
+  /// The same for the text of one, named `name`.
+  static std::shared_ptr<Mesh> ParseObj(std::string_view text, std::string name, std::string* error);
 
   std::unique_ptr<BackendData> backendData;
 

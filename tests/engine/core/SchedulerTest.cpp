@@ -136,6 +136,46 @@ TEST_F(Scheduler, CancelAndIsInvokingByName) {
   EXPECT_FALSE(p->IsInvoking());
 }
 
+// Enough calls falling due together to need more than one merge pass: they run by due time, and calls due at
+// the same time in the order they were scheduled.
+TEST_F(Scheduler, CallsDueInOneFrameRunByDueTimeThenInSchedulingOrder) {
+  Probe* p = Make("p");
+  Journal expected[3];
+  for (int i = 0; i < 100; ++i) {
+    const int due = (i * 7) % 3;  // 0.01, 0.02 or 0.03 s
+    p->Invoke("Take", 0.01f * static_cast<float>(due + 1), i);
+    expected[due].push_back("p.Take" + std::to_string(i));
+  }
+  world.Step(1, 0.05f);
+  Journal order;
+  for (const Journal& group : expected) order.insert(order.end(), group.begin(), group.end());
+  Journal taken;
+  for (const std::string& entry : journal)
+    if (entry.rfind("p.Take", 0) == 0) taken.push_back(entry);
+  EXPECT_EQ(taken, order);
+  EXPECT_FALSE(p->IsInvoking());
+}
+
+// A call that cancels another falling due in the same frame stops it, and IsInvoking sees the one still to
+// run.
+TEST_F(Scheduler, ACallCancelsAnotherDueInTheSameFrame) {
+  Probe* p = Make("p");
+  Probe* q = Make("q");
+  bool sawPending = false;
+  p->onPing = [&](Probe&) {
+    sawPending = q->IsInvoking("Ping");
+    q->CancelInvoke("Ping");
+  };
+  p->Invoke("Ping", 0.01f);
+  q->Invoke("Ping", 0.02f);
+  q->Invoke("Take", 0.02f, 3);
+  world.Step(1, 0.05f);
+  EXPECT_TRUE(sawPending);
+  EXPECT_EQ(Pings(), (Journal{"p.Ping@1"}));
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "q.Take3"), journal.end());
+  EXPECT_EQ(world.engine().pendingInvokeCount(), 0u);
+}
+
 TEST_F(Scheduler, DelayedCallsGoOnWhileInactiveAndDieWithTheObject) {
   Probe* p = Make("p");
   Probe* q = Make("q");

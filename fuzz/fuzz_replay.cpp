@@ -1,0 +1,11 @@
+// libFuzzer target: a replay file parsed and its actions handed out.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz/FuzzInputs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::AbortIfBroken(fuzz::ParseReplay(std::string_view(reinterpret_cast<const char*>(data), size)));
+  return 0;
+}
