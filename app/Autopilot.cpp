@@ -112,6 +112,7 @@ void Autopilot::FindCourse() {
   park_.Find(level_);
   truck_.Find();
   milk_.Find();
+  tow_.Find(level_);
 }
 
 void Autopilot::Hold(KeyCode key, bool down) {
@@ -180,6 +181,17 @@ void Autopilot::Park(engine::GameObject& craft) {
   Hold(KeyCode::S, lever && value > wanted + 1e-3f && !held_[3]);
 }
 
+void Autopilot::Tow(engine::GameObject& truck) {
+  const TowPilot::Command c = tow_.Next(truck);
+  // The hook button is tapped: down one frame, up the next.
+  Hold(KeyCode::H, c.hook && !held_[5]);
+  if (!c.idle) {
+    Pedals(c.drive);
+    return;
+  }
+  for (KeyCode k : {KeyCode::W, KeyCode::A, KeyCode::D, KeyCode::S}) Hold(k, false);
+}
+
 void Autopilot::Pedals(const ParkPilot::Command& c) {
   Hold(KeyCode::D, c.steer > 0);
   Hold(KeyCode::A, c.steer < 0);
@@ -215,7 +227,12 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   }
   const game::GameManager& g = game::GameManager::Instance();
   if (resultTime_ < 0) {
-    if (g.gamewin && goalTime_ < 0) goalTime_ = now;
+    // The last time the level was marked won: a staged level marks its first stage and clears the mark again
+    // when the next stage opens.
+    if (!g.gamewin)
+      goalTime_ = -1;
+    else if (goalTime_ < 0)
+      goalTime_ = now;
     if (controller->win || g.timeover || g.gameover || g.popcheck != 0) resultTime_ = now;
   }
   if (resultTime_ >= 0) {
@@ -239,10 +256,11 @@ Autopilot::Outcome Autopilot::AfterFrame() {
   }
   if (cannonLevel_ && cannon_.Drive()) return outcome_;
   if (lift_.Drive()) return outcome_;
-  // A craft on the water takes the route and goal of the stage it has reached; the truck keeps its own.
+  // A craft on the water takes the route and goal of the stage it has reached; the truck and the tow keep
+  // their own, whose bays are the stages.
   if (g.count != stage_) {
     stage_ = g.count;
-    if (!truck_.active()) FindCourse();
+    if (!truck_.active() && !tow_.active()) FindCourse();
   }
   engine::GameObject* craft = controller->position.get();
   // After a hand-over the second craft is the one driven.
@@ -267,7 +285,9 @@ Autopilot::Outcome Autopilot::AfterFrame() {
         (course_.empty() || !course_.back() ||
          FlatDistance(craft->transform().position(), course_.back()->transform().position()) < kPassed);
     if (routeRidden && !park_.active()) park_.Find(level_);  // a bay that opens on the way
-    if (ram_.active())
+    if (tow_.Engaged())
+      Tow(*craft);
+    else if (ram_.active())
       Ram(*craft, now);
     else if (park_.active() && park_.Engage(routeRidden))
       Park(*craft);

@@ -9,6 +9,7 @@
 #include "app/MilkRunPilot.h"
 #include "app/ParkPilot.h"
 #include "app/RamPilot.h"
+#include "app/TowPilot.h"
 #include "app/TruckPilot.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
@@ -58,6 +59,7 @@ class Autopilot {
   void Park(engine::GameObject& craft);
   /// A truck: its gas and brake pedals (W and S held) instead of the lever.
   void Pedals(const ParkPilot::Command& c);
+  void Tow(engine::GameObject& truck);
 
   int level_;
   engine::ScriptedInput& keys_;
@@ -86,6 +88,7 @@ class Autopilot {
   TruckPilot truck_;
   // The milk run's lifter and tractor, once the ship has berthed.
   MilkRunPilot milk_;
+  TowPilot tow_;
   std::array<bool, 6> held_{};  // W, A, D, S, R, H
   int steering_ = 0;            // -1 left, 0 straight, 1 right
 };

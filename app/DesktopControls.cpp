@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteButton.h"
 #include "engine/ui/Toggle.h"
@@ -27,9 +28,8 @@ constexpr std::array<const char*, 6> kPedalNames = {"Gas",   "Brake",    "Left",
                                                     "Right", "TruckGas", "TruckBrake"};
 
 using KeyBinding = DesktopControls::KeyBinding;
+// Return presses whatever button the focus is on (the briefing's OK, a dialog's buttons): FocusNavigator.
 constexpr std::array<KeyBinding, 24> kKeys = {{
-    {KeyCode::Return, "MissionOkBtn"},
-    {KeyCode::KeypadEnter, "MissionOkBtn"},
     // W and S work the lever of a craft on the water and the pedals of a truck on land, whichever is on
     // screen.
     {KeyCode::W, "LeverUp"},
@@ -53,9 +53,13 @@ constexpr std::array<KeyBinding, 24> kKeys = {{
     {KeyCode::L, "AimRight"},
     {KeyCode::Z, "ZoomIn"},
     {KeyCode::X, "ZoomOut"},
+    // The HUD's camera button: the view from high above the craft and back.
+    {KeyCode::V, "CamBtn"},
     // The lifter's buttons, held: R raises the forks, F lowers them; letting go stops them.
     {KeyCode::R, "LiftRaiseBtn"},
     {KeyCode::F, "LiftLowerBtn"},
+    // The truck's hook button, on screen while a truck is driven.
+    {KeyCode::H, "HookBtn"},
 }};
 
 }  // namespace
@@ -64,13 +68,31 @@ std::span<const DesktopControls::KeyBinding> DesktopControls::KeyBindings() {
   return kKeys;
 }
 
+namespace {
+engine::FocusNavigator* Focus() {
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  return e ? e->GetSubsystem<engine::FocusNavigator>() : nullptr;
+}
+}  // namespace
+
 DesktopControls::DesktopControls() {
   if (auto* scenes = engine::SceneManager::Current())
     sceneLoadedId_ = scenes->sceneLoaded.Add([this](engine::Scene&) { found_ = false; });
+  // Return on a focused button is a press of that button, recorded by its name like a click on it.
+  if (engine::FocusNavigator* focus = Focus())
+    focus->SetPressListener([this](engine::GameObject& control, bool press) {
+      if (recorder_) recorder_->Write({engine::Time::frameCount, control.name(), press, 0, {}});
+    });
 }
 
 DesktopControls::~DesktopControls() {
   if (auto* scenes = engine::SceneManager::Current()) scenes->sceneLoaded.Remove(sceneLoadedId_);
+  if (engine::FocusNavigator* focus = Focus()) focus->SetPressListener(nullptr);
+}
+
+void DesktopControls::SetKeysEnabled(bool on) {
+  keysEnabled_ = on;
+  if (engine::FocusNavigator* focus = Focus()) focus->SetReadsKeys(on);
 }
 
 float DesktopControls::NextNotch(float value, bool up) {
@@ -116,6 +138,7 @@ void DesktopControls::OnInput() {
     }
     if (engine::Input::GetKeyDown(KeyCode::P)) due_.push_back({frame, "Pause", true, 0, {}});
     if (engine::Input::GetKeyUp(KeyCode::P)) due_.push_back({frame, "Pause", false, 0, {}});
+    CollectPad(frame);
   }
   // The back key is a real key for the game (it reads Escape itself), wherever it came from.
   if (engine::Input::GetKeyDown(KeyCode::Escape) && recorder_) recorder_->Write({frame, "Back", true, 0, {}});
@@ -123,6 +146,16 @@ void DesktopControls::OnInput() {
   if (recorder_) RecordPointer();
   if (script_) script_(frame, due_);
   for (const ControlAction& a : due_) Apply(a);
+}
+
+void DesktopControls::CollectPad(int64_t frame) {
+  pad_.Collect(frame, due_);
+  // Pulling out the pad in the middle of a level pauses it, as a console game does; a pause already on
+  // screen stays.
+  if (engine::Input::padInUseRemoved() && !game::GameManager::Instance().pause) {
+    due_.push_back({frame, "Pause", true, 0, {}});
+    due_.push_back({frame, "Pause", false, 0, {}});
+  }
 }
 
 void DesktopControls::OnEndOfFrame() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ControlAction.h"
+#include "app/PadControls.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/KeyCode.h"
@@ -29,13 +30,14 @@ class ReplayRecorder;
 
 /// The on-screen controls worked from the keyboard and from scripts: at step 1 of every frame, after the
 /// input poll, turns the keys that went down or up into control presses (W/S or Up/Down the throttle lever,
-/// A/D or Left/Right the steering pedals, Space fire, C ship and cannon, P pause, Return the briefing's OK,
-/// Escape the back key), adds the presses a script has for this frame, and works each control: a key reaches
-/// its named control whenever that control is on screen, whatever is drawn over it; a button a script names
-/// is pressed as a finger on it would be, only when nothing covers it. Every press and release is handed to
-/// the recorder, and so are the mouse's presses and releases on named controls (buttons, toggles, pedals) and
+/// A/D or Left/Right the steering pedals, Space fire, C ship and cannon, V the camera's view, P pause, Escape
+/// the back key), adds the presses a script has for this frame, and works each control: a key reaches its
+/// named control whenever that control is on screen, whatever is drawn over it; a button a script names is
+/// pressed as a finger on it would be, only when nothing covers it. Every press and release is handed to the
+/// recorder, and so are the mouse's presses and releases on named controls (buttons, toggles, pedals) and
 /// every value its drags give the throttle lever ("Lever" set), so that a run played with the mouse can be
-/// replayed.
+/// replayed. The game pad drives the same controls (PadControls); unplugging the pad in use pauses the game.
+/// The buttons the focus of the screens presses (FocusNavigator) are recorded by name as well.
 class DesktopControls : public engine::Subsystem {
  public:
   /// Where this frame's scripted presses come from (a replay); may be empty.
@@ -45,8 +47,9 @@ class DesktopControls : public engine::Subsystem {
   ~DesktopControls() override;
 
   void SetScript(ScriptFn script) { script_ = std::move(script); }
-  /// Off: keys are not read (a replay or the autopilot alone drives).
-  void SetKeysEnabled(bool on) { keysEnabled_ = on; }
+  /// Off: keys and pads are not read (a replay or the autopilot alone drives); the focus of the screens
+  /// follows (only the back key still reaches it).
+  void SetKeysEnabled(bool on);
   void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
   void OnInput() override;
@@ -71,6 +74,7 @@ class DesktopControls : public engine::Subsystem {
 
  private:
   void FindControls();
+  void CollectPad(int64_t frame);
   engine::Pedal* PedalNamed(std::string_view name) const;
   void PressButton(engine::GameObject* obj, bool press, bool click);
   void RecordPointer();
@@ -82,6 +86,7 @@ class DesktopControls : public engine::Subsystem {
   int sceneLoadedId_ = 0;
   bool found_ = false;
   std::vector<ControlAction> due_;
+  PadControls pad_;
   std::string pointerControl_;       // the control the mouse went down on, until it comes up
   std::optional<float> leverValue_;  // the lever at the end of the last frame, to tell the mouse's drags
 

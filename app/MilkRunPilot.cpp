@@ -24,6 +24,8 @@ constexpr float kForkReach = 2.3f;
 constexpr float kPassed = 6;
 // Frames the raise button is held: the forks are half way up by then, and the pallet long aboard.
 constexpr int kRaiseFrames = 40;
+// Frames between taps of the hook button while the hook has not caught.
+constexpr int kHookRetryFrames = 30;
 
 float Flat(const engine::Vector3& a, const engine::Vector3& b) {
   return std::hypot(a.x - b.x, a.z - b.z);
@@ -45,6 +47,7 @@ bool MilkRunPilot::Find() {
   if (!tractor_ || !stand_ || !forkLoad_) lifter_ = {};
   next_ = 0;
   raiseFrames_ = 0;
+  hookFrames_ = 0;
   return active();
 }
 
@@ -60,10 +63,15 @@ MilkRunPilot::Command MilkRunPilot::Next(const engine::GameObject& vehicle) {
 
 ParkPilot::Command MilkRunPilot::Toward(const engine::GameObject& vehicle, const engine::GameObject& target,
                                         bool stop) {
+  const engine::Vector3 aim = target.transform().position();
+  return Toward(vehicle, aim, stop, Flat(vehicle.transform().position(), aim));
+}
+
+ParkPilot::Command MilkRunPilot::Toward(const engine::GameObject& vehicle, const engine::Vector3& aim,
+                                        bool stop, float d) {
   ParkPilot::Command c;
   const engine::Vector3 at = vehicle.transform().position();
-  const engine::Vector3 to = target.transform().position() - at;
-  const float d = Flat(at, target.transform().position());
+  const engine::Vector3 to = aim - at;
   const engine::Vector3 ahead = vehicle.transform().forward();
   const float off =
       std::atan2(ahead.z * to.x - ahead.x * to.z, ahead.x * to.x + ahead.z * to.z) * engine::Mathf::Rad2Deg;
@@ -76,7 +84,7 @@ ParkPilot::Command MilkRunPilot::Toward(const engine::GameObject& vehicle, const
     steering_ = 0;
   }
   c.steer = steering_;
-  float wanted = stop ? std::min(kCruise, kSlowing * d) : kCruise;
+  float wanted = stop ? std::min(kCruise, kSlowing * std::max(d, 0.0f)) : kCruise;
   // Slower into a turn, so that it is made within the yard.
   wanted *= std::max(0.35f, std::cos(std::min(std::fabs(off), 80.0f) * engine::Mathf::Deg2Rad));
   if (stop && d < 0.4f) wanted = 0;
@@ -124,9 +132,10 @@ MilkRunPilot::Command MilkRunPilot::Tractor(const engine::GameObject& tractor) {
   Command c;
   const game::GameManager& g = game::GameManager::Instance();
   if (g.i != 3) {
-    // Hitched first: the drawbar is right behind it.
+    // Hitched first: the drawbar's end is right behind it. The hook button is tapped (pressed one frame, let
+    // go the next), and again now and then until the hook has caught.
     c.drive.throttle = -1;
-    c.hook = true;
+    c.hook = hookFrames_++ % kHookRetryFrames == 0;
     return c;
   }
   engine::GameObject* route = engine::GameObject::Find("TowRoute");
@@ -138,8 +147,21 @@ MilkRunPilot::Command MilkRunPilot::Tractor(const engine::GameObject& tractor) {
     c.drive = Toward(tractor, *route->children()[next_], false);
     return c;
   }
-  if (engine::GameObject* bay = engine::GameObject::Find("ParkingPoint9Creamery"))
-    c.drive = Toward(tractor, *bay, true);
+  // The flatbed is what has to stand in the bay: the tractor heads for the point a drawbar's length beyond
+  // it, straight on along the road, and stops when the flatbed is on the bay's middle.
+  engine::GameObject* bay = engine::GameObject::Find("ParkingPoint9Creamery");
+  engine::GameObject* flatbed = engine::GameObject::Find("LoadedFlatbed");
+  if (!bay || !flatbed || !points) {
+    c.drive.throttle = -1;
+    return c;
+  }
+  const engine::Vector3 middle = bay->transform().position();
+  engine::Vector3 road = middle - route->children()[points - 1]->transform().position();
+  road.y = 0;
+  road = road.normalized();
+  const float behind = Flat(tractor.transform().position(), flatbed->transform().position());
+  const float toGo = engine::Vector3::Dot(middle - flatbed->transform().position(), road);
+  c.drive = Toward(tractor, middle + road * behind, true, toGo);
   return c;
 }
 

@@ -33,11 +33,15 @@ float ParkPilot::DistanceFrom(const engine::GameObject& craft) const {
 }
 
 ParkPilot::Command ParkPilot::Next(const engine::GameObject& craft) {
+  if (!point_) return {};
+  return Toward(craft, point_->transform().position());
+}
+
+ParkPilot::Command ParkPilot::Toward(const engine::GameObject& craft, const engine::Vector3& point) {
   Command c;
-  if (!point_) return c;
   const engine::Vector3 at = craft.transform().position();
-  const engine::Vector3 to = point_->transform().position() - at;
-  const float d = DistanceFrom(craft);
+  const engine::Vector3 to = point - at;
+  const float d = std::hypot(to.x, to.z);
   const engine::Vector3 ahead = craft.transform().forward();
   const float off =
       std::atan2(ahead.z * to.x - ahead.x * to.z, ahead.x * to.x + ahead.z * to.z) * engine::Mathf::Rad2Deg;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class GameObject;
@@ -26,6 +27,8 @@ class ParkPilot {
   bool Engage(bool routeRidden) { return engaged_ = engaged_ || routeRidden; }
   /// The command for the next frame.
   Command Next(const engine::GameObject& craft);
+  /// The command that brings `craft` to a stop at `point`, whatever the level's parking point.
+  Command Toward(const engine::GameObject& craft, const engine::Vector3& point);
   /// Metres from the parking point, on the water plane.
   float DistanceFrom(const engine::GameObject& craft) const;
 

@@ -9,6 +9,7 @@
 #include "engine/services/InstallServices.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ void InstallRuntime(Engine& engine, const RuntimeOptions& options) {
   (void)engine;
   (void)options;
   engine.AddSubsystem(std::make_unique<EventSystem>(options.headless));
+  // After the pointer routing, so that a press of the mouse in this frame hides the focus mark.
+  engine.AddSubsystem(std::make_unique<FocusNavigator>());
   engine.AddSubsystem(std::make_unique<PhysicsSystem>());
   engine.AddSubsystem(std::make_unique<TweenSystem>());
   engine.AddSubsystem(std::make_unique<AnimationSubsystem>());

@@ -49,11 +49,13 @@
 #include "game/frontend/ButtonEffect.h"
 #include "game/frontend/CollisionScript.h"
 #include "game/frontend/ConcentAndPolicy.h"
+#include "game/frontend/ControlsPage.h"
 #include "game/frontend/CursorLockHide.h"
 #include "game/frontend/DownArrowEffect.h"
 #include "game/frontend/Drag.h"
 #include "game/frontend/FullScreenOption.h"
 #include "game/frontend/LeftArrowEffect.h"
+#include "game/frontend/LevelFocusStart.h"
 #include "game/frontend/LevelMapRoute.h"
 #include "game/frontend/LevelSelectChoice.h"
 #include "game/frontend/LoadingScene.h"
@@ -77,9 +79,11 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/MissionBriefing.h"
 #include "game/gameplay/MissionTextDisplay.h"
+#include "game/gameplay/ShowWithLevel.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/gameplay/controlshide.h"
 #include "game/gameplay/controlshift.h"
+#include "game/missions/ArrivalCutScene.h"
 #include "game/missions/ArrivalGate.h"
 #include "game/missions/Bridg.h"
 #include "game/missions/CutSceneCue.h"
@@ -172,6 +176,7 @@
 #include "game/vehicles/Controller_bike_zee.h"
 #include "game/vehicles/CraftHandover.h"
 #include "game/vehicles/SmoothShadowFollow.h"
+#include "game/vehicles/TowHitch.h"
 #include "game/vehicles/TruckDrive.h"
 #include "game/vehicles/TyreRotation.h"
 #include "game/vehicles/bicycle_p_control.h"
@@ -297,6 +302,9 @@ void RegisterGameplay(engine::Registry& r) {
   r.Behaviour<MissionTextDisplay>("MissionTextDisplay")
       .Field("playerCamera", &MissionTextDisplay::playerCamera)
       .Field("positionOffset", &MissionTextDisplay::positionOffset);
+  r.Behaviour<ShowWithLevel>("ShowWithLevel")
+      .Field("parts", &ShowWithLevel::parts)
+      .Field("hidden", &ShowWithLevel::hidden);
   r.Behaviour<MissionBriefing>("MissionBriefing").Field("texts", &MissionBriefing::texts);
   r.Behaviour<FillingBar>("FillingBar")
       .Field("fillspeed", &FillingBar::fillspeed)
@@ -407,6 +415,11 @@ void RegisterFrontend(engine::Registry& r) {
       .Method("Decline", &ConcentAndPolicy::Decline)
       .Method("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy)
       .Method("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay);
+  r.Behaviour<ControlsPage>("ControlsPage")
+      .Field("page", &ControlsPage::page)
+      .Method("Show", &ControlsPage::Show)
+      .Method("Hide", &ControlsPage::Hide);
+  r.Behaviour<LevelFocusStart>("LevelFocusStart").Field("levels", &LevelFocusStart::levels);
   r.Behaviour<LevelSelectChoice>("LevelSelectChoice")
       .Field("label", &LevelSelectChoice::label)
       .Method("NextForm", &LevelSelectChoice::NextForm);
@@ -1036,7 +1049,14 @@ void RegisterParkingRingsAndJetSki(engine::Registry& r) {
       .Field("craft", &CraftHandover::craft)
       .Field("ship", &CraftHandover::ship)
       .Field("hidden", &CraftHandover::hidden)
-      .Field("cameras", &CraftHandover::cameras);
+      .Field("cameras", &CraftHandover::cameras)
+      .Field("map", &CraftHandover::map)
+      .Field("controlSet", &CraftHandover::controlSet)
+      .Field("onHandOver", &CraftHandover::onHandOver);
+  r.Behaviour<TowHitch>("TowHitch")
+      .Field("hitch", &TowHitch::hitch)
+      .Field("controls", &TowHitch::controls)
+      .Method("Lower", &TowHitch::Lower);
   r.Behaviour<HandoverTrigger>("HandoverTrigger")
       .Field("player", &HandoverTrigger::player)
       .Field("craft", &HandoverTrigger::craft)
@@ -1125,7 +1145,11 @@ void RegisterLifterVehiclesAndProps(engine::Registry& r) {
       .Field("cam", &jointed::cam)
       .Field("brake", &jointed::brake)
       .Field("brake1", &jointed::brake1)
-      .Method("wait", &jointed::wait);
+      .Method("wait", &jointed::wait)
+      .Method("unhook", &jointed::unhook);
+  r.Behaviour<ArrivalCutScene>("ArrivalCutScene")
+      .Field("craft", &ArrivalCutScene::craft)
+      .Field("lever", &ArrivalCutScene::lever);
   r.Behaviour<load>("load")
       .Field("loads", &load::loads)
       .Field("up1", &load::up1)

@@ -1,7 +1,9 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +14,17 @@ namespace engine {
 namespace {
 
 constexpr int kMouseButtons = 3;
+// How far a stick or trigger of another pad must go before that pad is the one in use.
+constexpr float kTakeOver = 0.5f;
+
+using PadBits = std::bitset<kPadButtonCount>;
+using PadAxes = std::array<float, kPadAxisCount>;
+
+struct Pad {
+  int id = 0;
+  PadBits held;
+  PadAxes axes{};
+};
 
 struct State {
   std::unique_ptr<InputSource> source;
@@ -25,6 +38,11 @@ struct State {
   std::vector<InputEvent> deferred;
   std::vector<InputEvent> pointerEvents;
   std::string typed;
+  std::vector<Pad> pads;  // plugged in, in the order they came
+  int padInUse = Input::kNoPad;
+  PadBits padHeld, padDown, padUp;  // the pad in use as of this frame
+  PadAxes padAxes{};
+  bool padInUseRemoved = false;
 };
 
 State& S() {
@@ -121,24 +139,121 @@ void ApplyPointer(State& s, InputEvent& e) {
   }
 }
 
+void KeyDown(State& s, KeyCode key) {
+  const size_t k = KeyIndex(key);
+  if (k != 0 && !s.held[k]) {
+    s.held[k] = true;
+    s.down[k] = true;
+  }
+}
+
+void KeyUp(State& s, KeyCode key) {
+  const size_t k = KeyIndex(key);
+  if (k != 0 && s.held[k]) {
+    s.held[k] = false;
+    s.up[k] = true;
+  }
+}
+
+size_t PadIndex(PadButton b) {
+  const auto i = static_cast<size_t>(b);
+  return i < kPadButtonCount ? i : 0;
+}
+
+Pad& PadNamed(State& s, int id) {
+  for (Pad& p : s.pads)
+    if (p.id == id) return p;
+  // A pad heard from before it was announced is plugged in all the same.
+  s.pads.push_back(Pad{id, {}, {}});
+  if (s.padInUse == Input::kNoPad) s.padInUse = id;
+  return s.pads.back();
+}
+
+void PadRelease(State& s, size_t b) {
+  if (!s.padHeld[b]) return;
+  s.padHeld[b] = false;
+  s.padUp[b] = true;
+  if (b == PadIndex(PadButton::B)) KeyUp(s, KeyCode::Escape);
+}
+
+void LetGoOfPadInUse(State& s) {
+  for (size_t b = 1; b < kPadButtonCount; ++b) PadRelease(s, b);
+  s.padAxes = {};
+}
+
+void TakeOver(State& s, const Pad& pad) {
+  if (s.padInUse == pad.id) return;
+  LetGoOfPadInUse(s);
+  s.padInUse = pad.id;
+  s.padAxes = pad.axes;
+}
+
+void ApplyPad(State& s, const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::PadAdded:
+      PadNamed(s, e.pad);
+      return;
+    case InputEvent::Kind::PadRemoved: {
+      auto it = std::find_if(s.pads.begin(), s.pads.end(), [&e](const Pad& p) { return p.id == e.pad; });
+      if (it == s.pads.end()) return;
+      s.pads.erase(it);
+      if (s.padInUse != e.pad) return;
+      LetGoOfPadInUse(s);
+      s.padInUse = Input::kNoPad;
+      s.padInUseRemoved = true;
+      return;
+    }
+    case InputEvent::Kind::PadButtonDown: {
+      const size_t b = PadIndex(e.padButton);
+      if (b == 0) return;
+      Pad& pad = PadNamed(s, e.pad);
+      pad.held[b] = true;
+      TakeOver(s, pad);
+      if (s.padHeld[b]) return;
+      s.padHeld[b] = true;
+      s.padDown[b] = true;
+      if (b == PadIndex(PadButton::B)) KeyDown(s, KeyCode::Escape);
+      return;
+    }
+    case InputEvent::Kind::PadButtonUp: {
+      const size_t b = PadIndex(e.padButton);
+      if (b == 0) return;
+      Pad& pad = PadNamed(s, e.pad);
+      pad.held[b] = false;
+      if (s.padInUse == pad.id) PadRelease(s, b);
+      return;
+    }
+    case InputEvent::Kind::PadAxisMoved: {
+      const auto a = static_cast<size_t>(e.padAxis);
+      if (a >= kPadAxisCount || !std::isfinite(e.value)) return;
+      const bool trigger = e.padAxis == PadAxis::LeftTrigger || e.padAxis == PadAxis::RightTrigger;
+      const float v = std::clamp(e.value, trigger ? 0.0f : -1.0f, 1.0f);
+      Pad& pad = PadNamed(s, e.pad);
+      pad.axes[a] = v;
+      if (std::fabs(v) > kTakeOver) TakeOver(s, pad);
+      if (s.padInUse == pad.id) s.padAxes[a] = v;
+      return;
+    }
+    default:
+      return;
+  }
+}
+
 void Apply(State& s, InputEvent& e) {
   switch (e.kind) {
-    case InputEvent::Kind::KeyDown: {
-      const size_t k = KeyIndex(e.key);
-      if (k != 0 && !s.held[k]) {
-        s.held[k] = true;
-        s.down[k] = true;
-      }
+    case InputEvent::Kind::KeyDown:
+      KeyDown(s, e.key);
       return;
-    }
-    case InputEvent::Kind::KeyUp: {
-      const size_t k = KeyIndex(e.key);
-      if (k != 0 && s.held[k]) {
-        s.held[k] = false;
-        s.up[k] = true;
-      }
+    case InputEvent::Kind::KeyUp:
+      KeyUp(s, e.key);
       return;
-    }
+    case InputEvent::Kind::PadAdded:
+    case InputEvent::Kind::PadRemoved:
+    case InputEvent::Kind::PadButtonDown:
+    case InputEvent::Kind::PadButtonUp:
+    case InputEvent::Kind::PadAxisMoved:
+      ApplyPad(s, e);
+      return;
     case InputEvent::Kind::MouseButtonDown:
       if (e.button > 0 && e.button < kMouseButtons && !s.mouseHeld[e.button])
         s.mouseHeld[e.button] = s.mouseDown[e.button] = true;
@@ -174,11 +289,11 @@ bool Input::GetKeyUp(KeyCode key) {
 }
 bool Input::anyKey() {
   const State& s = S();
-  return s.held.any() || s.mouseHeld[0] || s.mouseHeld[1] || s.mouseHeld[2];
+  return s.held.any() || s.padHeld.any() || s.mouseHeld[0] || s.mouseHeld[1] || s.mouseHeld[2];
 }
 bool Input::anyKeyDown() {
   const State& s = S();
-  return s.down.any() || s.mouseDown[0] || s.mouseDown[1] || s.mouseDown[2];
+  return s.down.any() || s.padDown.any() || s.mouseDown[0] || s.mouseDown[1] || s.mouseDown[2];
 }
 
 bool Input::GetMouseButton(int button) {
@@ -204,6 +319,29 @@ Touch Input::GetTouch(int index) {
     throw std::out_of_range("Input::GetTouch(" + std::to_string(index) + "): there are " +
                             std::to_string(touchCount()) + " touches this frame");
   return S().touches[static_cast<size_t>(index)];
+}
+
+bool Input::GetPadButton(PadButton button) {
+  return PadIndex(button) != 0 && S().padHeld[PadIndex(button)];
+}
+bool Input::GetPadButtonDown(PadButton button) {
+  return PadIndex(button) != 0 && S().padDown[PadIndex(button)];
+}
+bool Input::GetPadButtonUp(PadButton button) {
+  return PadIndex(button) != 0 && S().padUp[PadIndex(button)];
+}
+float Input::GetPadAxis(PadAxis axis) {
+  const auto a = static_cast<size_t>(axis);
+  return a < kPadAxisCount ? S().padAxes[a] : 0.0f;
+}
+int Input::padCount() {
+  return static_cast<int>(S().pads.size());
+}
+int Input::padInUse() {
+  return S().padInUse;
+}
+bool Input::padInUseRemoved() {
+  return S().padInUseRemoved;
 }
 
 std::string_view Input::inputString() {
@@ -232,6 +370,9 @@ void Input::Poll(int64_t frame) {
   s.typed.clear();
   s.pointerEvents.clear();
   s.deferredIds.clear();
+  s.padDown.reset();
+  s.padUp.reset();
+  s.padInUseRemoved = false;
   std::erase_if(s.touches, Lifted);
   for (auto& t : s.touches) {
     t.phase = TouchPhase::Stationary;
@@ -258,6 +399,13 @@ void Input::Reset() {
   s.deferred.clear();
   s.pointerEvents.clear();
   s.typed.clear();
+  s.pads.clear();
+  s.padInUse = kNoPad;
+  s.padHeld.reset();
+  s.padDown.reset();
+  s.padUp.reset();
+  s.padAxes = {};
+  s.padInUseRemoved = false;
   multiTouchEnabled = true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/PadButton.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector3.h"
 
@@ -41,6 +42,22 @@ class Input {
   /// Off: a finger that goes down while another is down is ignored until it is lifted.
   static inline bool multiTouchEnabled = true;
 
+  /// Game pads. Every reading is of the pad in use: the last one whose button went down or whose stick or
+  /// trigger was pushed well over (half way); another pad taking over lets go of what the first one held.
+  /// The B button is the device's back key: it holds Escape down as the key itself would.
+  static bool GetPadButton(PadButton button);
+  static bool GetPadButtonDown(PadButton button);
+  static bool GetPadButtonUp(PadButton button);
+  /// Sticks -1 to 1 (x right, y up), triggers 0 to 1; 0 with no pad in use.
+  static float GetPadAxis(PadAxis axis);
+  /// Pads plugged in now.
+  static int padCount();
+  /// The pad in use, or kNoPad.
+  static int padInUse();
+  static constexpr int kNoPad = -1;
+  /// The pad in use was unplugged during this frame's poll (what it held has been let go).
+  static bool padInUseRemoved();
+
   /// Characters typed this frame, for text entry.
   static std::string_view inputString();
 
@@ -56,7 +73,7 @@ class Input {
 
   /// Step 1 of the frame: takes what the source has and works out this frame's picture.
   static void Poll(int64_t frame);
-  /// No keys, no fingers, no source, multi-touch on (a fresh launch).
+  /// No keys, no fingers, no pads, no source, multi-touch on (a fresh launch).
   static void Reset();
 };
 

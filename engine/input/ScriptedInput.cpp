@@ -47,6 +47,22 @@ void ScriptedInput::Type(std::string text, int64_t frame) {
   Add(std::move(e), frame);
 }
 
+void ScriptedInput::PadAdded(int pad, int64_t frame) {
+  Add(InputEvent::Pad(InputEvent::Kind::PadAdded, pad), frame);
+}
+void ScriptedInput::PadRemoved(int pad, int64_t frame) {
+  Add(InputEvent::Pad(InputEvent::Kind::PadRemoved, pad), frame);
+}
+void ScriptedInput::PadButtonDown(PadButton button, int pad, int64_t frame) {
+  Add(InputEvent::PadButtonEvent(true, button, pad), frame);
+}
+void ScriptedInput::PadButtonUp(PadButton button, int pad, int64_t frame) {
+  Add(InputEvent::PadButtonEvent(false, button, pad), frame);
+}
+void ScriptedInput::PadAxis(engine::PadAxis axis, float value, int pad, int64_t frame) {
+  Add(InputEvent::PadAxisEvent(axis, value, pad), frame);
+}
+
 void ScriptedInput::Poll(int64_t frame, std::vector<InputEvent>& out) {
   size_t n = 0;
   while (n < queue_.size() && queue_[n].frame <= frame) ++n;

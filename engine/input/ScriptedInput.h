@@ -23,6 +23,12 @@ class ScriptedInput : public InputSource {
   void MouseButtonDown(int button, int64_t frame = kNextFrame);
   void MouseButtonUp(int button, int64_t frame = kNextFrame);
   void Type(std::string text, int64_t frame = kNextFrame);
+  /// Game pads: plugged in, unplugged, a button, a stick or trigger moved to `value`.
+  void PadAdded(int pad = 0, int64_t frame = kNextFrame);
+  void PadRemoved(int pad = 0, int64_t frame = kNextFrame);
+  void PadButtonDown(PadButton button, int pad = 0, int64_t frame = kNextFrame);
+  void PadButtonUp(PadButton button, int pad = 0, int64_t frame = kNextFrame);
+  void PadAxis(engine::PadAxis axis, float value, int pad = 0, int64_t frame = kNextFrame);
   /// Any event, for replays recorded from a real source.
   void Add(InputEvent event, int64_t frame = kNextFrame);
 

@@ -1,6 +1,7 @@
 #include "engine/physics/RegisterPhysics.h"
 
 #include "engine/core/Registry.h"
+#include "engine/physics/BallJoint.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -100,6 +101,12 @@ void RegisterPhysics(Registry& r) {
                 [](float v) { return WaterVolume::CheckPositive("density", v); })
       .Property("linearDrag", &WaterVolume::linearDrag, &WaterVolume::SetLinearDrag, Drag("linearDrag"))
       .Property("angularDrag", &WaterVolume::angularDrag, &WaterVolume::SetAngularDrag, Drag("angularDrag"));
+
+  r.Behaviour<BallJoint>("BallJoint")
+      .Field("connectedBody", &BallJoint::connectedBody)
+      .Field("anchor", &BallJoint::anchor)
+      .Field("connectedAnchor", &BallJoint::connectedAnchor)
+      .Method("Break", &BallJoint::Break);
 }
 
 }  // namespace engine

@@ -16,12 +16,11 @@ constexpr int kMaxPassesPerStep = 1000;
 }  // namespace
 
 Animation::~Animation() {
-  if (live_.listed) RenderWorld::animations().Remove(this);
+  RenderWorld::animations().Remove(this, live_.place);
 }
 
 void Animation::OnEnable() {
-  if (!live_.listed) RenderWorld::animations().Add(this);
-  live_.listed = true;
+  if (live_.place < 0) RenderWorld::animations().Add(this, live_.place);
   if (playAutomatically && DefaultState()) {
     Stop();
     Play();
@@ -29,8 +28,7 @@ void Animation::OnEnable() {
 }
 
 void Animation::OnDisable() {
-  if (live_.listed) RenderWorld::animations().Remove(this);
-  live_.listed = false;
+  RenderWorld::animations().Remove(this, live_.place);
 }
 
 void Animation::SetClips(std::vector<std::shared_ptr<const AnimationClip>> clips) {

@@ -94,7 +94,7 @@ class Animation : public Behaviour {
     std::unique_ptr<AnimationState> spare;
     std::vector<std::string> warned;
     uint64_t serial = 0;  // changes at every Play, Stop and Rewind, so an event's effects can be noticed
-    bool listed = false;
+    int place = -1;       // where it stands in its live list, -1 while out
   };
   ResetOnCopy<Live> live_;
 };

@@ -11,17 +11,15 @@
 namespace engine {
 
 Camera::~Camera() {
-  if (live_.listed) RenderWorld::cameras().Remove(this);
+  RenderWorld::cameras().Remove(this, live_.place);
 }
 
 void Camera::OnEnable() {
-  if (!live_.listed) RenderWorld::cameras().Add(this);
-  live_.listed = true;
+  if (live_.place < 0) RenderWorld::cameras().Add(this, live_.place);
 }
 
 void Camera::OnDisable() {
-  if (live_.listed) RenderWorld::cameras().Remove(this);
-  live_.listed = false;
+  RenderWorld::cameras().Remove(this, live_.place);
 }
 
 const std::vector<Camera*>& Camera::allCameras() {

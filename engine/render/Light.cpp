@@ -5,17 +5,15 @@
 namespace engine {
 
 Light::~Light() {
-  if (live_.listed) RenderWorld::lights().Remove(this);
+  RenderWorld::lights().Remove(this, live_.place);
 }
 
 void Light::OnEnable() {
-  if (!live_.listed) RenderWorld::lights().Add(this);
-  live_.listed = true;
+  if (live_.place < 0) RenderWorld::lights().Add(this, live_.place);
 }
 
 void Light::OnDisable() {
-  if (live_.listed) RenderWorld::lights().Remove(this);
-  live_.listed = false;
+  RenderWorld::lights().Remove(this, live_.place);
 }
 
 }  // namespace engine

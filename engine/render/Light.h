@@ -49,7 +49,7 @@ class Light : public Behaviour {
  private:
   // Run-time state: a copy starts it afresh.
   struct Live {
-    bool listed = false;
+    int place = -1;  // where it stands in its live list, -1 while out
   };
   ResetOnCopy<Live> live_;
 };

@@ -20,18 +20,16 @@ constexpr int kReserveAtPlay = 1024;
 }  // namespace
 
 ParticleSystem::~ParticleSystem() {
-  if (live_.listed) RenderWorld::particleSystems().Remove(this);
+  RenderWorld::particleSystems().Remove(this, live_.place);
 }
 
 void ParticleSystem::OnEnable() {
-  if (!live_.listed) RenderWorld::particleSystems().Add(this);
-  live_.listed = true;
+  if (live_.place < 0) RenderWorld::particleSystems().Add(this, live_.place);
   if (playOnAwake && !live_.playing) Play();
 }
 
 void ParticleSystem::OnDisable() {
-  if (live_.listed) RenderWorld::particleSystems().Remove(this);
-  live_.listed = false;
+  RenderWorld::particleSystems().Remove(this, live_.place);
 }
 
 void ParticleSystem::Play() {

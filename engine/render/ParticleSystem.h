@@ -85,7 +85,7 @@ class ParticleSystem : public Behaviour {
     bool playing = false;
     bool paused = false;
     bool emitting = false;
-    bool listed = false;
+    int place = -1;  // where it stands in its live list, -1 while out
     uint32_t rng = 1;
   };
   ResetOnCopy<Live> live_;

@@ -19,8 +19,9 @@ class Material;
 enum class CameraClearFlags;
 
 /// One camera's view for a frame: its matrices, where it draws, and what it sees (the enabled components
-/// on active objects whose layer is in its culling mask). The lists belong to the render subsystem and hold
-/// only for the call they are passed to.
+/// on active objects whose layer is in its culling mask; of the renderers with a mesh, only those whose
+/// bounds reach into the view). The lists belong to the render subsystem and hold only for the call they
+/// are passed to.
 struct CameraView {
   const Camera* camera = nullptr;
   Matrix4x4 worldToCamera;

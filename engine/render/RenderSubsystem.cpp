@@ -1,12 +1,16 @@
 #include "engine/render/RenderSubsystem.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GUI.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
@@ -48,10 +52,86 @@ RenderTexture* RenderSubsystem::AcquireTexture(int width, int height) {
   return pool_.back().get();
 }
 
+namespace {
+// The water's waves lift its surface up to a quarter metre off its mesh; every box is grown by that much so
+// that nothing that can show is left out. (Nothing draws shadows yet: a shadow pass would pick its casters by
+// the light's volume, since a caster out of view can throw its shadow into it.)
+constexpr float kDrawnReach = 0.25f;
+
+Matrix4x4 LocalMatrix(const Transform& t) {
+  return Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+}
+
+// The world boxes of renderers' meshes. Renderers come in scene order, so runs of them share a parent: its
+// world matrix is worked out once a run, and each renderer adds only its own pose to it.
+class WorldBoxes {
+ public:
+  Bounds Of(const Transform& t, const Bounds& local) {
+    const Transform* parent = t.parent();
+    if (parent && parent != parent_) {
+      parent_ = parent;
+      parentMatrix_ = LocalMatrix(*parent);
+      for (const Transform* p = parent->parent(); p; p = p->parent())
+        parentMatrix_ = LocalMatrix(*p) * parentMatrix_;
+    }
+    // The local pose's columns (rotation times scale) and its translation, then carried by the parent's.
+    const Quaternion q = t.localRotation();
+    const Vector3 s = t.localScale();
+    const Vector3 columns[3] = {q * Vector3(s.x, 0, 0), q * Vector3(0, s.y, 0), q * Vector3(0, 0, s.z)};
+    const Vector3 centre = t.localPosition() + columns[0] * local.center.x + columns[1] * local.center.y +
+                           columns[2] * local.center.z;
+    Bounds out;
+    if (!parent) {
+      out.center = centre;
+      out.extents = Reach(columns, local.extents);
+      return out;
+    }
+    const Matrix4x4& m = parentMatrix_;
+    out.center = m.MultiplyPoint3x4(centre);
+    Vector3 carried[3];
+    for (int c = 0; c < 3; ++c) {
+      const Vector3& v = columns[c];
+      carried[c] = {m.at(0, 0) * v.x + m.at(0, 1) * v.y + m.at(0, 2) * v.z,
+                    m.at(1, 0) * v.x + m.at(1, 1) * v.y + m.at(1, 2) * v.z,
+                    m.at(2, 0) * v.x + m.at(2, 1) * v.y + m.at(2, 2) * v.z};
+    }
+    out.extents = Reach(carried, local.extents);
+    return out;
+  }
+
+ private:
+  // How far a box of half-size `e` reaches along each world axis when its axes are `columns`.
+  static Vector3 Reach(const Vector3 (&columns)[3], const Vector3& e) {
+    const Vector3 &a = columns[0], &b = columns[1], &c = columns[2];
+    return {std::fabs(a.x) * e.x + std::fabs(b.x) * e.y + std::fabs(c.x) * e.z,
+            std::fabs(a.y) * e.x + std::fabs(b.y) * e.y + std::fabs(c.y) * e.z,
+            std::fabs(a.z) * e.x + std::fabs(b.z) * e.y + std::fabs(c.z) * e.z};
+  }
+
+  const Transform* parent_ = nullptr;
+  Matrix4x4 parentMatrix_;
+};
+
+bool MayBeSeen(const Frustum& frustum, WorldBoxes& boxes, const Renderer& renderer) {
+  const std::shared_ptr<Mesh> mesh = renderer.drawnMesh();
+  if (!mesh) return true;
+  Bounds box = boxes.Of(renderer.transform(), mesh->bounds());
+  box.extents = box.extents + Vector3(kDrawnReach, kDrawnReach, kDrawnReach);
+  return frustum.MayContain(box);
+}
+}  // namespace
+
 void RenderSubsystem::BuildView(const Camera& camera, CameraView& view) {
+  view.worldToCamera = camera.worldToCameraMatrix();
+  view.projection = camera.projectionMatrix();
+  const Frustum frustum(view.projection * view.worldToCamera);
+  WorldBoxes boxes;
   renderers_.clear();
-  for (Renderer* r : RenderWorld::renderers().items())
-    if (r && camera.DrawsLayer(r->gameObject().layer())) renderers_.push_back(r);
+  for (Renderer* r : RenderWorld::renderers().items()) {
+    if (!r || !camera.DrawsLayer(r->gameObject().layer())) continue;
+    if (culling_ && !MayBeSeen(frustum, boxes, *r)) continue;
+    renderers_.push_back(r);
+  }
   lights_.clear();
   for (Light* l : RenderWorld::lights().items())
     if (l) lights_.push_back(l);
@@ -62,8 +142,6 @@ void RenderSubsystem::BuildView(const Camera& camera, CameraView& view) {
   for (TextMesh* t : RenderWorld::textMeshes().items())
     if (t && camera.DrawsLayer(t->gameObject().layer())) texts_.push_back(t);
   view.camera = &camera;
-  view.worldToCamera = camera.worldToCameraMatrix();
-  view.projection = camera.projectionMatrix();
   view.pixelRect = camera.pixelRect();
   view.cullingMask = camera.cullingMask;
   view.clearFlags = camera.clearFlags;

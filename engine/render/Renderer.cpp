@@ -6,17 +6,15 @@
 namespace engine {
 
 Renderer::~Renderer() {
-  if (live_.listed) RenderWorld::renderers().Remove(this);
+  RenderWorld::renderers().Remove(this, live_.place);
 }
 
 void Renderer::OnEnable() {
-  if (!live_.listed) RenderWorld::renderers().Add(this);
-  live_.listed = true;
+  if (live_.place < 0) RenderWorld::renderers().Add(this, live_.place);
 }
 
 void Renderer::OnDisable() {
-  if (live_.listed) RenderWorld::renderers().Remove(this);
-  live_.listed = false;
+  RenderWorld::renderers().Remove(this, live_.place);
 }
 
 std::vector<char>& Renderer::Owned() {

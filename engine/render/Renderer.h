@@ -56,7 +56,7 @@ class Renderer : public Behaviour {
   // Run-time state: a copy starts it afresh.
   struct Live {
     std::vector<char> own;  // per slot: this renderer's copy already
-    bool listed = false;
+    int place = -1;         // where it stands in its live list, -1 while out
   };
   ResetOnCopy<Live> live_;
 };

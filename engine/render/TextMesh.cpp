@@ -5,17 +5,15 @@
 namespace engine {
 
 TextMesh::~TextMesh() {
-  if (live_.listed) RenderWorld::textMeshes().Remove(this);
+  RenderWorld::textMeshes().Remove(this, live_.place);
 }
 
 void TextMesh::OnEnable() {
-  if (!live_.listed) RenderWorld::textMeshes().Add(this);
-  live_.listed = true;
+  if (live_.place < 0) RenderWorld::textMeshes().Add(this, live_.place);
 }
 
 void TextMesh::OnDisable() {
-  if (live_.listed) RenderWorld::textMeshes().Remove(this);
-  live_.listed = false;
+  RenderWorld::textMeshes().Remove(this, live_.place);
 }
 
 float TextMesh::lineHeight() const {

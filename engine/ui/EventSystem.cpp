@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -78,6 +79,7 @@ EventSystem::EventSystem(bool headless) {
 void EventSystem::OnInput() {
   Input::Poll(Time::frameCount);
   advertTookAPress_ = false;
+  advertTookTheBackKey_ = false;
   const auto& events = Input::pointerEvents();
   for (size_t i = 0; i < events.size(); ++i) {
     const InputEvent e = events[i];
@@ -100,7 +102,10 @@ void EventSystem::OnInput() {
   }
   // The back key closes a full-screen advert, as on a phone; the game still sees the key.
   if (Input::GetKeyDown(KeyCode::Escape))
-    if (const AdOverlay* advert = FullScreenAdvert()) advert->Close();
+    if (const AdOverlay* advert = FullScreenAdvert()) {
+      advert->Close();
+      advertTookTheBackKey_ = true;
+    }
   if (InputField* field = UiWorld::focusedField().get())
     field->ProcessKeyboard(Input::inputString(), Input::GetKeyDown(KeyCode::Backspace),
                            Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
@@ -310,6 +315,30 @@ std::optional<Vector2> EventSystem::ScreenPointOf(const GameObject& obj) {
   const Vector3 p = cam->WorldToScreenPoint(ColliderPicking::WorldCenter(*collider));
   if (!(p.z > 0)) return std::nullopt;
   return Vector2(p.x, p.y);
+}
+
+std::optional<Rect> EventSystem::ScreenRectOf(const GameObject& obj) {
+  if (const RectTransform* rt = obj.GetComponent<RectTransform>(); rt && rt->canvas())
+    return rt->screenRect();
+  const Collider* collider = obj.GetComponent<Collider>();
+  if (!collider) return std::nullopt;
+  const Camera* cam = DrawingCamera(obj.layer());
+  if (!cam) return std::nullopt;
+  Vector3 center, half;
+  collider->LocalBox(center, half);
+  float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 local(center.x + ((corner & 1) ? half.x : -half.x),
+                        center.y + ((corner & 2) ? half.y : -half.y),
+                        center.z + ((corner & 4) ? half.z : -half.z));
+    const Vector3 p = cam->WorldToScreenPoint(collider->transform().TransformPoint(local));
+    if (!(p.z > 0)) return std::nullopt;
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
 Camera* EventSystem::DrawingCamera(int layer) {

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/InputEvent.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -43,6 +44,9 @@ class EventSystem : public Subsystem {
   /// Where a tap on the object lands: the centre of its widget's rectangle, or the centre of its collider as
   /// the camera that draws it sees it. None when it has neither, or no camera draws it.
   static std::optional<Vector2> ScreenPointOf(const GameObject& obj);
+  /// The rectangle the object covers on the screen: its widget's, or its collider's box as the camera that
+  /// draws it sees it. None as for ScreenPointOf, or when part of the box lies behind the camera.
+  static std::optional<Rect> ScreenRectOf(const GameObject& obj);
   /// The enabled camera with the highest depth that draws `layer` to the screen; none when there is none.
   static Camera* DrawingCamera(int layer);
 
@@ -50,6 +54,8 @@ class EventSystem : public Subsystem {
   bool IsPointerCaptured(int pointerId) const;
   /// A press of this frame went to a full-screen advert (and so to nothing of the game's).
   bool advertTookAPress() const { return advertTookAPress_; }
+  /// The back key of this frame closed a full-screen advert (and so should go no further in the interface).
+  bool advertTookTheBackKey() const { return advertTookTheBackKey_; }
 
  private:
   struct Capture {
@@ -71,6 +77,7 @@ class EventSystem : public Subsystem {
 
   std::vector<Capture> captures_;
   bool advertTookAPress_ = false;
+  bool advertTookTheBackKey_ = false;
   std::vector<Ref<Behaviour>> scratch_;
   std::vector<Camera*> cameras_;
 };

@@ -8,17 +8,15 @@
 namespace engine {
 
 Graphic::~Graphic() {
-  if (live_.listed) UiWorld::graphics().Remove(this);
+  UiWorld::graphics().Remove(this, live_.place);
 }
 
 void Graphic::OnEnable() {
-  if (!live_.listed) UiWorld::graphics().Add(this);
-  live_.listed = true;
+  if (live_.place < 0) UiWorld::graphics().Add(this, live_.place);
 }
 
 void Graphic::OnDisable() {
-  if (live_.listed) UiWorld::graphics().Remove(this);
-  live_.listed = false;
+  UiWorld::graphics().Remove(this, live_.place);
 }
 
 RectTransform* Graphic::rectTransform() const {

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/FocusGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +40,13 @@ void RegisterUi(Registry& r) {
       .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
       .Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+
+  r.Behaviour<FocusGroup>("FocusGroup")
+      .Field("items", &FocusGroup::items)
+      .Field("start", &FocusGroup::start)
+      .Field("back", &FocusGroup::back)
+      .Field("navigation", &FocusGroup::navigation)
+      .Field("priority", &FocusGroup::priority);
 
   r.Component<RectTransform>("RectTransform")
       .Field("anchorMin", &RectTransform::anchorMin)

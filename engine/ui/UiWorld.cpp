@@ -19,6 +19,11 @@ LiveList<SpriteAnimator>& UiWorld::spriteAnimators() {
   return list;
 }
 
+LiveList<FocusGroup>& UiWorld::focusGroups() {
+  static LiveList<FocusGroup> list;
+  return list;
+}
+
 Ref<InputField>& UiWorld::focusedField() {
   static Ref<InputField> field;
   return field;
@@ -36,6 +41,7 @@ void UiWorld::Reset() {
   graphics().Clear();
   colliderTargets().Clear();
   spriteAnimators().Clear();
+  focusGroups().Clear();
   focusedField() = nullptr;
 }
 

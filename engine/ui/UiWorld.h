@@ -5,6 +5,7 @@
 namespace engine {
 
 class Behaviour;
+class FocusGroup;
 class Graphic;
 class InputField;
 class SpriteAnimator;
@@ -17,6 +18,8 @@ struct UiWorld {
   /// behaviour that joins with AddColliderTarget).
   static LiveList<Behaviour>& colliderTargets();
   static LiveList<SpriteAnimator>& spriteAnimators();
+  /// The enabled focus groups, in the order they were enabled.
+  static LiveList<FocusGroup>& focusGroups();
 
   /// For a behaviour of the game that takes pointer events through its collider: call at OnEnable, and
   /// RemoveColliderTarget at OnDisable.

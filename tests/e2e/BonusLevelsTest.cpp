@@ -283,6 +283,7 @@ TEST(LevelPointers, EveryLevelWithContentPointsAtItsGoal) {
                {5, "1", "Level5"},
                {6, "1", "Collider6"},
                {7, "1", "Level7"},
+               {9, "Arrow", "Collider13"},
                {10, "Arrow", "Collider17"},
                {11, "1", "Pier11"},
                {12, "12", "WinPoint"},

@@ -9,6 +9,7 @@
 #include "engine/testing/TestWorld.h"
 #include "game/gameplay/GameController.h"
 #include "game/missions/echeckingdistanc.h"
+#include "game/missions/jointed.h"
 #include "game/register.h"
 #include "game/state/GameManager.h"
 #include "game/vehicles/liftercontroller.h"
@@ -127,8 +128,34 @@ TEST_F(Level9Stages, GoBerthLiftLoadTowAndOnlyThenTheEscortEndsTheLevel) {
   TractorBesideTheTanker();
   EXPECT_EQ(g.count, 3) << "a lifter left in the old bay does not move the stages on";
 
-  // Into the creamery's bay: the last parking wins, and the tanker crew turns out (the escort fires).
-  ParkOn(*tractor, *Named("ParkingPoint9Creamery"));
+  // The tractor alone in the creamery's bay delivers nothing: it is the flatbed that has to stand there.
+  GameObject* creamery = Named("ParkingPoint9Creamery");
+  const Vector3 tractorAt = tractor->transform().position();
+  const engine::Quaternion tractorTurn = tractor->transform().rotation();
+  ParkOn(*tractor, *creamery);
+  world.StepSeconds(4.5);
+  EXPECT_FALSE(controller->win);
+  EXPECT_FALSE(tractor->GetComponent<engine::Rigidbody>()->isKinematic());
+  tractor->transform().SetPosition(tractorAt);
+  tractor->transform().SetRotation(tractorTurn);
+  world.Step(2);
+
+  // The hook button drops the tow ball at the drawbar's end onto the hook: the two are coupled.
+  auto* hook = Named("LoadedFlatbed")->GetComponent<game::jointed>();
+  ASSERT_NE(hook, nullptr);
+  EXPECT_FALSE(hook->hooked());
+  world.Tap("HookBtn");
+  world.StepSeconds(1.5);
+  EXPECT_TRUE(hook->hooked());
+  EXPECT_EQ(g.i, 3);
+  EXPECT_FALSE(tractor->GetComponent<engine::Rigidbody>()->isKinematic()) << "free to tow a second later";
+
+  // The flatbed towed into the creamery's bay, the tractor ahead of it on the hitch: the last parking wins,
+  // and the tanker crew turns out (the escort fires).
+  GameObject* flatbed = Named("LoadedFlatbed");
+  ParkOn(*flatbed, *creamery);
+  tractor->transform().SetRotation(flatbed->transform().rotation());
+  tractor->transform().SetPosition(flatbed->transform().position() + flatbed->transform().forward() * 6.8f);
   world.StepSeconds(9);
   EXPECT_TRUE(tanker->GetComponent<game::echeckingdistanc>()->check);
   EXPECT_TRUE(controller->win);

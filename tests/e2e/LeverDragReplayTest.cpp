@@ -15,7 +15,9 @@
 #include "app/RunState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/testing/TestWorld.h"
@@ -117,6 +119,80 @@ TEST(Record, ALeverDraggedWithTheMouseReplaysToTheSameState) {
     });
   });
   EXPECT_NE(shifted, original);
+}
+
+// A run played with a pad alone, through a pull on the plug and back: the recording names the controls the
+// pad drove (no device in it) and replays, keys and pads off, to the very same run.
+TEST(Record, ARunPlayedWithAPadReplaysToTheSameState) {
+  using engine::PadAxis;
+  using engine::PadButton;
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "riverbound-pad-run.jsonl";
+  app::ReplayRecorder recorder;
+  bool pausedByThePlug = false;
+  const uint64_t original = RunLevel1([&](engine::TestWorld& world, app::DesktopControls& controls) {
+    std::string error;
+    ASSERT_TRUE(recorder.Open(file, error)) << error;
+    controls.SetRecorder(&recorder);
+    engine::ScriptedInput& pad = *engine::Input::scripted();
+    const auto tap = [&](PadButton b) {
+      pad.PadButtonDown(b, 5);
+      pad.PadButtonUp(b, 5);
+      world.Step(2);
+    };
+    pad.PadAdded(5);
+    world.Step(2);
+    tap(PadButton::A);  // the briefing's OK
+    world.Step(30);
+    tap(PadButton::RightShoulder);
+    tap(PadButton::RightShoulder);
+    world.Step(40);
+    pad.PadAxis(PadAxis::LeftX, -0.9f, 5);
+    world.Step(45);
+    pad.PadAxis(PadAxis::LeftX, 0.2f, 5);  // inside the dead zone: straight on
+    world.Step(20);
+    pad.PadButtonDown(PadButton::DPadRight, 5);
+    world.Step(25);
+    pad.PadButtonUp(PadButton::DPadRight, 5);
+    tap(PadButton::Y);  // to the cannon
+    pad.PadAxis(PadAxis::RightX, 0.8f, 5);
+    world.Step(20);
+    pad.PadAxis(PadAxis::RightX, 0, 5);
+    pad.PadAxis(PadAxis::RightTrigger, 1, 5);
+    world.Step(3);
+    pad.PadAxis(PadAxis::RightTrigger, 0, 5);
+    tap(PadButton::Y);  // back to the ship
+    pad.PadAxis(PadAxis::LeftX, 1, 5);
+    world.Step(10);
+    pad.PadRemoved(5);  // pauses, and lets go of the stick
+    world.Step(30);
+    pausedByThePlug = game::GameManager::Instance().pause;
+    pad.PadAdded(5);
+    tap(PadButton::Start);  // resumes
+    tap(PadButton::LeftShoulder);
+  });
+  EXPECT_TRUE(pausedByThePlug);
+  EXPECT_FALSE(game::GameManager::Instance().pause);
+
+  const std::string text = ReadText(file);
+  for (const char* control :
+       {"MissionOkBtn", "LeverUp", "LeverDown", "Left", "Right", "Cannon", "AimRight", "Fire", "Pause"})
+    EXPECT_NE(text.find("\"control\":\"" + std::string(control) + "\""), std::string::npos) << control;
+  EXPECT_EQ(text.find("pad"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Pad"), std::string::npos) << text;
+  std::string error;
+  auto replay = app::Replay::Load(file, error);
+  ASSERT_TRUE(replay) << error;
+  app::ControlCatalog catalog;
+  ASSERT_TRUE(catalog.Read({engine::SourceDir() / "content/scenes/Gameplay.scene.json"}, error)) << error;
+  ASSERT_TRUE(replay->CheckAgainst(catalog, error)) << error;
+
+  const uint64_t replayed = RunLevel1([&](engine::TestWorld&, app::DesktopControls& controls) {
+    controls.SetKeysEnabled(false);
+    controls.SetScript([&replay](int64_t frame, std::vector<app::ControlAction>& out) {
+      replay->TakeDue(frame, [&out](const app::ControlAction& a) { out.push_back(a); });
+    });
+  });
+  EXPECT_EQ(replayed, original);
 }
 
 TEST(Replay, BadLeverSetsAreRefusedNamingTheirLine) {

@@ -3,7 +3,9 @@
 #include "app/DesktopControls.h"
 #include "app/SceneQuery.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
@@ -118,6 +120,26 @@ TEST_F(PlayerOnLevel5, TheForksMoveWhileTheirKeyIsHeldAndSetTheCrateOnTheDeck) {
   EXPECT_FALSE(state().up || state().down);
   EXPECT_EQ(state().count, 2);
   EXPECT_NEAR(Ship().transform().position().y, lowered - 20, 0.3f) << "the ship drops no further";
+}
+
+// On a pad the right stick holds the lifter's buttons: up raises the forks, down lowers them, and inside the
+// dead zone neither is held.
+TEST_F(PlayerOnLevel5, TheRightStickHoldsTheLiftersButtonsAsRAndFDo) {
+  ParkInTheLift();
+  engine::ScriptedInput& pad = *engine::Input::scripted();
+  pad.PadAdded(1);
+  pad.PadAxis(engine::PadAxis::RightY, 0.8f, 1);
+  world.StepSeconds(0.5);
+  EXPECT_TRUE(state().up);
+  pad.PadAxis(engine::PadAxis::RightY, -0.2f, 1);
+  world.Step(2);
+  EXPECT_FALSE(state().up || state().down) << "inside the dead zone";
+  pad.PadAxis(engine::PadAxis::RightY, -0.9f, 1);
+  world.StepSeconds(1.5);
+  pad.PadAxis(engine::PadAxis::RightY, 0, 1);
+  world.Step(2);
+  EXPECT_EQ(state().count, 2) << "the crate went aboard";
+  EXPECT_FALSE(state().up || state().down);
 }
 
 }  // namespace

@@ -319,6 +319,11 @@ TEST_F(PlayerOnLevel1, TheCameraButtonSwitchesToTheHighViewAndBack) {
   world.Tap("CamBtn");
   EXPECT_FALSE(high->activeSelf());
   EXPECT_TRUE(follow->activeSelf());
+  // V is the camera button's key.
+  world.Key(KeyCode::V);
+  EXPECT_TRUE(high->activeSelf());
+  world.Key(KeyCode::V);
+  EXPECT_TRUE(follow->activeSelf());
 }
 
 TEST_F(PlayerOnLevel1, TheLeverAloneWorksGasAndBrake) {

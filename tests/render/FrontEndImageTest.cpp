@@ -1,9 +1,13 @@
-#include "GlRenderFixture.h"
-
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "GlRenderFixture.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Rect.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SourceTree.h"
+#include "engine/ui/FocusNavigator.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/levelselection.h"
 #include "game/state/PlayerPrefsX.h"
@@ -171,6 +175,34 @@ TEST_F(FrontEndScreens, EveryScreenInAWindowResizedTo4By3) {
     ASSERT_EQ(p.height, 240);
     ExpectLooksLikeReference(p, std::string(s.reference) + "-4x3");
   }
+}
+
+// The focus mark: once an arrow is pressed a gold frame is drawn just outside the focused button (Play), and
+// moving the mouse takes it away again.
+TEST_F(FrontEndScreens, TheFocusMarkFramesPlayOnceAnArrowIsPressedAndGoesWithTheMouse) {
+  Answered();
+  Open("MainMenu");
+  Render(110);
+  auto* focus = world().engine().GetSubsystem<FocusNavigator>();
+  ASSERT_TRUE(focus && focus->focused());
+  EXPECT_EQ(focus->focused()->name(), "BtnPlay");
+  EXPECT_FALSE(focus->markRect()) << "no mark before the keys are used";
+  world().Key(KeyCode::DownArrow);  // the first arrow only shows where the focus is
+  EXPECT_EQ(focus->focused()->name(), "BtnPlay");
+  const std::optional<Rect> mark = focus->markRect();
+  ASSERT_TRUE(mark);
+  // On the gold line left of the button (5 pixels out, 4 wide), half-way up; and well inside the button,
+  // where no frame is.
+  const int x = static_cast<int>(mark->xMin() - 3), y = static_cast<int>(mark->center().y);
+  const int inX = static_cast<int>(mark->center().x);
+  const auto gold = [](const uint8_t* p) { return p[0] > 200 && p[1] > 150 && p[2] < 90; };
+  const Picture shown = Render(1);
+  EXPECT_TRUE(gold(shown.At(x, y)));
+  EXPECT_FALSE(gold(shown.At(inX, y)));
+  world().MoveTo(10, 10);
+  EXPECT_FALSE(focus->markRect());
+  const Picture hidden = Render(1);
+  EXPECT_FALSE(gold(hidden.At(x, y))) << "the mouse moved: the frame is gone";
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ class GlRenderTest : public ::testing::Test {
   void SetUp() override {
     // Before SDL starts: no display is needed, only EGL and Mesa.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Mesa's software rasterizer starts a thread per core; with that many the leak checker's sweep at exit
+    // has been seen to crash walking their thread-local storage. A few threads draw these small pictures
+    // just as well (and the same, whatever their number).
+    setenv("LP_NUM_THREADS", "4", 0);
     world_ = std::make_unique<TestWorld>(game::Register);
     std::string error;
     window_ = GlWindow::Create("render tests", kWidth, kHeight, error);

@@ -5,6 +5,7 @@
 #include "GlRenderFixture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/drivers/gl/GlRenderBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
@@ -53,6 +54,33 @@ TEST_F(GlRenderer, TheWaterMovesWithTime) {
     for (int x = 0; x < kWidth; ++x) waterChanged += std::memcmp(early.At(x, y), later.At(x, y), 3) != 0;
   EXPECT_EQ(bankChanged, 0u);
   EXPECT_GT(waterChanged, 1000u);
+}
+
+// Of the fixture's six meshes the camera draws the river, the crate ahead and the rail whose middle lies wide
+// of the view but whose end shows at the left edge; not the crate behind it, the buoy wide of it or the tower
+// beyond its far plane. With culling off all six are drawn, and the picture is the same to the byte.
+TEST_F(GlRenderer, CullingLeavesOutOnlyWhatCannotShow) {
+  const auto frame = [&](bool culling, int& drawn) {
+    Load("culling.scene.json");
+    RenderSubsystem& render = *world().engine().GetSubsystem<RenderSubsystem>();
+    render.SetCulling(culling);
+    const Picture p = Render(1);
+    drawn = dynamic_cast<GlRenderBackend&>(render.backend()).meshesDrawn();
+    return p;
+  };
+  int culledCount = 0, allCount = 0;
+  const Picture culled = frame(true, culledCount);
+  EXPECT_EQ(culledCount, 3);
+  for (int x = 0; x < 12; ++x) {
+    const uint8_t* px = culled.At(x, kHeight / 2);
+    EXPECT_TRUE(px[0] > px[1] + 100 && px[0] > px[2] + 100)
+        << "no rail at " << x << ": " << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
+  }
+  Restart();
+  const Picture all = frame(false, allCount);
+  EXPECT_EQ(allCount, 6);
+  ASSERT_EQ(culled.rgba.size(), all.rgba.size());
+  EXPECT_TRUE(culled.rgba == all.rgba) << "culling changed the picture";
 }
 
 struct EffectCase {

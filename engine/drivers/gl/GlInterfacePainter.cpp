@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/drivers/gl/GlFont.h"
 #include "engine/drivers/gl/GlQuadBatch.h"
@@ -15,6 +16,7 @@
 #include "engine/services/AdOverlay.h"
 #include "engine/services/MobileAds.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -199,6 +201,28 @@ void GlInterfacePainter::Label(const char* text, float x, float y, float size, f
   font_.Layout(text, size, {pivotX, pivotY}, alignment, 1.0f, [&](const GlFont::Glyph& q) {
     batch_.Rect2D(x + q.x0, y + q.y0, x + q.x1, y + q.y1, q.u0, q.v0, q.u1, q.v1, color);
   });
+}
+
+void GlInterfacePainter::DrawFocusMark(int screenWidth, int screenHeight) {
+  Engine* engine = Engine::CurrentOrNull();
+  const FocusNavigator* focus = engine ? engine->GetSubsystem<FocusNavigator>() : nullptr;
+  const std::optional<Rect> mark = focus ? focus->markRect() : std::nullopt;
+  if (!mark) return;
+  Begin2D(batch_, Rect(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)));
+  batch_.SetTexture(textures_.white());
+  // A gold frame with a dark rim, a little outside the control, so that it reads on light and dark alike.
+  const float gap = 5, gold = 4, rim = 2;
+  auto frame = [this](float x0, float y0, float x1, float y1, float w, const Color& c) {
+    batch_.Rect2D(x0, y0, x1, y0 + w, 0, 0, 1, 1, c);
+    batch_.Rect2D(x0, y1 - w, x1, y1, 0, 0, 1, 1, c);
+    batch_.Rect2D(x0, y0 + w, x0 + w, y1 - w, 0, 0, 1, 1, c);
+    batch_.Rect2D(x1 - w, y0 + w, x1, y1 - w, 0, 0, 1, 1, c);
+  };
+  const float x0 = mark->xMin() - gap, y0 = mark->yMin() - gap, x1 = mark->xMax() + gap,
+              y1 = mark->yMax() + gap;
+  frame(x0 - rim, y0 - rim, x1 + rim, y1 + rim, gold + 2 * rim, Color(0.05f, 0.15f, 0.3f, 0.9f));
+  frame(x0, y0, x1, y1, gold, Color(1, 0.8f, 0.1f, 1));
+  batch_.Flush();
 }
 
 void GlInterfacePainter::DrawAdOverlays(int screenWidth, int screenHeight) {

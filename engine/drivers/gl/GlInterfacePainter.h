@@ -31,6 +31,8 @@ class GlInterfacePainter {
   void DrawOverlayCanvases(int screenWidth, int screenHeight);
   /// What OnGUI drew this frame (GUI::DrawTexture), in order.
   void DrawGuiQuads(int screenWidth, int screenHeight);
+  /// The frame round the control the keys have focused (FocusNavigator), over every canvas.
+  void DrawFocusMark(int screenWidth, int screenHeight);
   /// Banner strips, full-screen adverts with their close mark (AdOverlay::closeMark) and the rewarded
   /// countdown.
   void DrawAdOverlays(int screenWidth, int screenHeight);

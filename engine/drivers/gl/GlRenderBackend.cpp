@@ -176,6 +176,7 @@ bool GlRenderBackend::Init(std::string& error) {
 void GlRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
   screenWidth_ = std::max(screenWidth, 1);
   screenHeight_ = std::max(screenHeight, 1);
+  meshesDrawn_ = 0;
   if (screen_->width() != screenWidth_ || screen_->height() != screenHeight_)
     screen_->Resize(screenWidth_, screenHeight_);
   glBindFramebuffer(GL_FRAMEBUFFER, screen_->framebuffer());
@@ -336,6 +337,7 @@ void GlRenderBackend::DrawMesh(const Renderer& renderer, Mesh& mesh, const Mater
   glUniform1i(mesh_.lightMask, LightMaskFor(renderer.gameObject().layer()));
   glBindVertexArray(buffers->vao());
   glDrawElements(GL_TRIANGLES, buffers->indexCount(), GL_UNSIGNED_INT, nullptr);
+  ++meshesDrawn_;
 }
 
 void GlRenderBackend::DrawCamera(const CameraView& view, RenderTexture* target) {
@@ -666,6 +668,7 @@ void GlRenderBackend::EndFrame() {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   painter_->DrawOverlayCanvases(screenWidth_, screenHeight_);
   painter_->DrawGuiQuads(screenWidth_, screenHeight_);
+  painter_->DrawFocusMark(screenWidth_, screenHeight_);
   painter_->DrawAdOverlays(screenWidth_, screenHeight_);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());

@@ -56,6 +56,8 @@ class GlRenderBackend : public RenderBackend {
   bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
   Atmosphere& atmosphere() { return atmosphere_; }
+  /// Meshes drawn since the frame began (all cameras): what culling left in.
+  int meshesDrawn() const { return meshesDrawn_; }
 
  private:
   enum class Surface { Lit, Unlit, Transparent, Water };
@@ -123,6 +125,7 @@ class GlRenderBackend : public RenderBackend {
   std::unique_ptr<GlRenderTarget> scratch_;
   GLuint emptyVao_ = 0;
   int screenWidth_ = 0, screenHeight_ = 0;
+  int meshesDrawn_ = 0;
 
   const Shader* grayscale_ = nullptr;
   const Shader* blur_ = nullptr;

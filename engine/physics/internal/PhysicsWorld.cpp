@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BallJoint.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
@@ -244,6 +245,11 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
   tracker_.Clear();
+  for (auto& j : joints_) {
+    if (j->constraint) world_.removeConstraint(j->constraint.get());
+    j->joint->live_.rec = nullptr;
+  }
+  joints_.clear();
   for (auto& r : colliders_) {
     if (r->object) world_.removeCollisionObject(r->object.get());
     r->collider->live_.rec = nullptr;
@@ -322,6 +328,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   BodyRec* b = rb.live_.rec;
   if (!b) return;
   if (b->body) {
+    ReleaseJointsOf(b->body.get());
     WakeAround(b->body.get());
     RemoveBullet(b->body.get(), true);
   }
@@ -370,6 +377,76 @@ void PhysicsWorld::AddWater(WaterVolume& w) {
 
 void PhysicsWorld::RemoveWater(WaterVolume& w) {
   waters_.erase(std::remove(waters_.begin(), waters_.end(), &w), waters_.end());
+}
+
+void PhysicsWorld::AddJoint(BallJoint& j) {
+  if (j.live_.rec) return;
+  auto r = std::make_unique<JointRec>();
+  r->joint = &j;
+  r->world = this;
+  r->index = joints_.size();
+  j.live_.rec = r.get();
+  joints_.push_back(std::move(r));
+}
+
+void PhysicsWorld::RemoveJoint(BallJoint& j) {
+  JointRec* r = j.live_.rec;
+  if (!r) return;
+  ReleaseJoint(*r);
+  const size_t i = r->index;
+  std::swap(joints_[i], joints_.back());
+  joints_[i]->index = i;
+  j.live_.rec = nullptr;
+  joints_.pop_back();
+}
+
+void PhysicsWorld::ReleaseJoint(JointRec& r) {
+  if (!r.constraint) return;
+  world_.removeConstraint(r.constraint.get());
+  // A body left hanging on the other must start to fall on its own.
+  for (const btRigidBody* body : {r.a, r.b})
+    if (body && !body->isStaticOrKinematicObject()) const_cast<btRigidBody*>(body)->activate(true);
+  r.constraint.reset();
+  r.a = r.b = nullptr;
+}
+
+void PhysicsWorld::ReleaseJointsOf(const btRigidBody* body) {
+  for (auto& j : joints_)
+    if (j->constraint && (j->a == body || j->b == body)) ReleaseJoint(*j);
+}
+
+void PhysicsWorld::SyncJoints() {
+  for (auto& jp : joints_) {
+    JointRec& r = *jp;
+    BallJoint& j = *r.joint;
+    Rigidbody* other = j.connectedBody.get();
+    BodyRec* own = nullptr;
+    for (const GameObject* o = &j.gameObject(); o && !own; o = o->parentObject())
+      if (auto* rb = o->GetComponent<Rigidbody>()) own = rb->live_.rec;
+    BodyRec* held = other ? other->live_.rec : nullptr;
+    if (!own || !held || own == held || !own->body || !held->body) {
+      ReleaseJoint(r);
+      continue;
+    }
+    btRigidBody& a = *own->body;
+    btRigidBody& b = *held->body;
+    if (r.constraint && (r.a != &a || r.b != &b)) ReleaseJoint(r);
+    // The anchors are fixed in the objects' frames; the bodies' frames sit at their centres of mass.
+    const btVector3 pivotA = a.getWorldTransform().inverse() * ToBt(j.transform().TransformPoint(j.anchor));
+    const btVector3 pivotB =
+        b.getWorldTransform().inverse() * ToBt(other->transform().TransformPoint(j.connectedAnchor));
+    if (r.constraint) {
+      r.constraint->setPivotA(pivotA);
+      r.constraint->setPivotB(pivotB);
+      continue;
+    }
+    r.constraint = std::make_unique<btPoint2PointConstraint>(a, b, pivotA, pivotB);
+    world_.addConstraint(r.constraint.get(), true);
+    r.a = &a;
+    r.b = &b;
+    if (!a.isStaticOrKinematicObject()) a.activate(true);
+    if (!b.isStaticOrKinematicObject()) b.activate(true);
+  }
 }
 
 void PhysicsWorld::SetOwner(ColliderRec& r, BodyRec* body) {
@@ -1004,6 +1081,7 @@ void PhysicsWorld::Step(float dt) {
   ++stepIndex_;
   SyncBeforeStep();
   Flush();
+  SyncJoints();
   ApplyForces(dt);
   const auto start = std::chrono::steady_clock::now();
   world_.stepSimulation(dt, 0, dt);

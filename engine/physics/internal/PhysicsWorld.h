@@ -14,6 +14,7 @@
 #include "engine/physics/internal/Records.h"
 
 namespace engine {
+class BallJoint;
 class GameObject;
 class Rigidbody;
 class WaterVolume;
@@ -49,6 +50,12 @@ class PhysicsWorld {
   void AddWater(WaterVolume& w);
   void RemoveWater(WaterVolume& w);
 
+  void AddJoint(BallJoint& j);
+  void RemoveJoint(BallJoint& j);
+  /// Takes the joint's constraint out of Bullet; the next step makes it again if the joint still holds a
+  /// body.
+  void ReleaseJoint(JointRec& r);
+
   /// Brings Bullet up to date with the recorded membership.
   void Flush();
   /// One fixed step: push moved objects, integrate our forces, step Bullet once, pull poses, collect and
@@ -69,6 +76,7 @@ class PhysicsWorld {
   btDiscreteDynamicsWorld& bullet() { return world_; }
   size_t colliderCount() const { return colliders_.size(); }
   size_t bodyCount() const { return bodies_.size(); }
+  size_t jointCount() const { return joints_.size(); }
   size_t pairCount() const { return tracker_.pairCount(); }
   /// Time spent inside Bullet's own step since the world began, for measuring what our step adds to it.
   double bulletSeconds() const { return bulletSeconds_; }
@@ -86,6 +94,9 @@ class PhysicsWorld {
   void RemoveBullet(btCollisionObject* o, bool body);
   void WakeAround(const btCollisionObject* o);
   void SyncBeforeStep();
+  /// Makes, refreshes or drops each joint's constraint to match the bodies now in Bullet.
+  void SyncJoints();
+  void ReleaseJointsOf(const btRigidBody* body);
   void SyncOwnObject(ColliderRec& r);
   void ApplyForces(float dt);
   void ApplyWater(BodyRec& b, btVector3& force, btVector3& torque);
@@ -103,6 +114,7 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<ColliderRec>> colliders_;
   std::vector<std::unique_ptr<BodyRec>> bodies_;
   std::vector<WaterVolume*> waters_;
+  std::vector<std::unique_ptr<JointRec>> joints_;
   // Shapes taken out of a body's compound stay alive until the body is rebuilt at the next flush.
   std::vector<std::unique_ptr<btCollisionShape>> graveShapes_;
   std::vector<std::unique_ptr<btTriangleMesh>> graveMeshes_;

@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class BallJoint;
 class Collider;
 class Rigidbody;
 }  // namespace engine
@@ -78,6 +79,17 @@ struct BodyRec {
   Quaternion syncedRot;
   Vector3 syncedScale;
   Vector3 preStepVelocity;
+};
+
+/// One enabled, active joint. Its constraint exists while both of its bodies are in Bullet.
+struct JointRec {
+  BallJoint* joint = nullptr;
+  PhysicsWorld* world = nullptr;
+  size_t index = 0;
+  std::unique_ptr<btPoint2PointConstraint> constraint;
+  // The bodies the constraint was made for; a body rebuilt from scratch gets a fresh constraint.
+  const btRigidBody* a = nullptr;
+  const btRigidBody* b = nullptr;
 };
 
 }  // namespace engine::physics_detail

@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSubsystem.h"
 #include "engine/render/RenderTexture.h"
@@ -136,6 +138,63 @@ TEST_F(CameraFrame, CamerasDrawByDepthSeeingOnlyTheirLayersAndDisabledOnesAreSki
   EXPECT_EQ(again[2].camera, middle);
   EXPECT_EQ(again[3].camera, off);  // equal depths keep the order they were enabled in
 }
+
+// A mesh is drawn only when its bounds (carried by its transform and its parents') reach into the camera's
+// view; renderers with no mesh are always handed on.
+struct CullCase {
+  const char* name;
+  bool orthographic;
+  Vector3 position;
+  Vector3 scale;
+  bool underTurnedParent;  // under a parent turned half round about y at (0, 0, 20), scaled 2
+  bool seen;
+};
+
+class CameraCulling : public CameraFrame, public ::testing::WithParamInterface<CullCase> {};
+
+TEST_P(CameraCulling, MeshesOutsideTheViewAreLeftOut) {
+  const CullCase& c = GetParam();
+  Camera* cam = MakeCamera("cam", 0);
+  cam->orthographic = c.orthographic;
+  MeshRenderer* r = MakeRenderer("box", 0);
+  r->gameObject().AddComponent<MeshFilter>()->mesh = Mesh::Primitive(PrimitiveType::Cube);
+  if (c.underTurnedParent) {
+    GameObject* parent = world.Create("parent");
+    parent->transform().SetPosition({0, 0, 20});
+    parent->transform().SetRotation(Quaternion::Euler(0, 180, 0));
+    parent->transform().SetLocalScale({2, 2, 2});
+    r->transform().SetParent(&parent->transform(), false);
+    r->transform().SetLocalPosition(c.position);
+  } else {
+    r->transform().SetPosition(c.position);
+  }
+  r->transform().SetLocalScale(c.scale);
+  MeshRenderer* meshless = MakeRenderer("meshless", 0);
+  meshless->transform().SetPosition({0, 0, -50});
+  world.Step();
+  const auto draws = Backend(world).draws();
+  ASSERT_EQ(draws.size(), 1u);
+  const std::vector<const Renderer*> expected =
+      c.seen ? std::vector<const Renderer*>{r, meshless} : std::vector<const Renderer*>{meshless};
+  EXPECT_EQ(draws[0].renderers, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CameraCulling,
+    ::testing::Values(CullCase{"Ahead", false, {0, 0, 10}, {1, 1, 1}, false, true},
+                      CullCase{"Behind", false, {0, 0, -10}, {1, 1, 1}, false, false},
+                      CullCase{"BeyondTheFarPlane", false, {0, 0, 1200}, {1, 1, 1}, false, false},
+                      CullCase{"WideOfTheView", false, {40, 0, 10}, {1, 1, 1}, false, false},
+                      // Its centre is out of view, one end of it in.
+                      CullCase{"LongBoxReachingIn", false, {40, 0, 10}, {70, 1, 1}, false, true},
+                      CullCase{"StraddlingTheNearPlane", false, {0, 0, 0}, {1, 1, 1}, false, true},
+                      // Local (0, 0, 5) under the turned parent is world (0, 0, 10): ahead.
+                      CullCase{"BroughtIntoViewByItsParent", false, {0, 0, 5}, {1, 1, 1}, true, true},
+                      // Local (0, 0, 15) is world (0, 0, -10).
+                      CullCase{"TakenBehindByItsParent", false, {0, 0, 15}, {1, 1, 1}, true, false},
+                      CullCase{"OrthographicAhead", true, {3, 2, 10}, {1, 1, 1}, false, true},
+                      CullCase{"OrthographicAboveTheView", true, {0, 7, 10}, {1, 1, 1}, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraFrame, MainIsTheFirstEnabledCameraTaggedMainCamera) {
   Camera* a = MakeCamera("a", 0);

@@ -40,6 +40,7 @@ TEST_F(FrontEnd, FirstOpeningShowsThePolicyWithTimeFrozenAndPlayWaitsForItsAccep
 
 TEST_F(FrontEnd, LaterOpeningsShowNoPolicyAndTheEntranceEndsWithThePulsingPlayButton) {
   engine::PlayerPrefs::SetInt("FIRSTTIMEOPENING", 0);
+  engine::PlayerPrefs::SetInt("ConsentSet", 1);  // answered before: no consent panel over Play
   Open("MainMenu");
   EXPECT_FALSE(Shown("PolicyPanel"));
   EXPECT_EQ(engine::Time::timeScale, 1);
