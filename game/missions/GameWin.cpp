@@ -7,6 +7,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/SpriteButton.h"
 #include "engine/vehicles/FollowCamera.h"
 #include "engine/vehicles/MiniMap.h"
 #include "engine/vehicles/MiniMapMarker.h"
@@ -228,13 +229,20 @@ void GameWin::animation() {
 
 namespace {
 
-// Takes the lifter's buttons off the screen as if both were let go: a button held as it goes would never be
-// released, and a lowering still due would mark the forks lowered after the hand-over has cleared them.
+// Takes the lifter's buttons off the screen as if they were let go. Each button drives every lifter of the
+// game (level 5's forks and level 9's lifter share it), so every lifter it presses is released: a button held
+// as it goes would never be released, and a lowering still due would mark the forks lowered after the
+// hand-over has cleared them.
 void PutAwayTheLifter(engine::GameObject* panel) {
   if (!panel) return;
-  if (auto* lifter = panel->GetComponent<liftercontroller>()) {
-    lifter->CancelInvoke("wait");
-    lifter->up2();
+  for (engine::SpriteButton* button : panel->GetComponentsInChildren<engine::SpriteButton>()) {
+    for (const engine::EventBinding& call : button->onPress.bindings) {
+      engine::GameObject* target = call.target.get();
+      auto* lifter = target ? target->GetComponent<liftercontroller>() : nullptr;
+      if (!lifter) continue;
+      lifter->CancelInvoke("wait");
+      lifter->up2();
+    }
   }
   panel->SetActive(false);
 }
