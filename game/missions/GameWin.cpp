@@ -7,6 +7,7 @@
 #include "engine/platform/Debug.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/SpriteButton.h"
 #include "engine/vehicles/FollowCamera.h"
 #include "engine/vehicles/MiniMap.h"
 #include "engine/vehicles/MiniMapMarker.h"
@@ -15,6 +16,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/missions/GoalTables.h"
 #include "game/state/GameManager.h"
+#include "game/vehicles/liftercontroller.h"
 
 namespace game {
 
@@ -225,6 +227,28 @@ void GameWin::animation() {
   Invoke(next.secondStage ? "unhide1" : "wait", next.delay);
 }
 
+namespace {
+
+// Takes the lifter's buttons off the screen as if they were let go. Each button drives every lifter of the
+// game (level 5's forks and level 9's lifter share it), so every lifter it presses is released: a button held
+// as it goes would never be released, and a lowering still due would mark the forks lowered after the
+// hand-over has cleared them.
+void PutAwayTheLifter(engine::GameObject* panel) {
+  if (!panel) return;
+  for (engine::SpriteButton* button : panel->GetComponentsInChildren<engine::SpriteButton>()) {
+    for (const engine::EventBinding& call : button->onPress.bindings) {
+      engine::GameObject* target = call.target.get();
+      auto* lifter = target ? target->GetComponent<liftercontroller>() : nullptr;
+      if (!lifter) continue;
+      lifter->CancelInvoke("wait");
+      lifter->up2();
+    }
+  }
+  panel->SetActive(false);
+}
+
+}  // namespace
+
 void GameWin::unhide1() {
   GameManager& g = GameManager::Instance();
   tranparancy = 0;
@@ -246,6 +270,10 @@ void GameWin::unhide1() {
     scene::SetActive(scene::At(stops, 4), true);
     scene::SetActive(scene::At(stops, 5), true);
     Freeze(false);
+    // The crate is aboard and the lifter's work is done: its buttons leave the screen and the ship's own
+    // control set is back for the run down the lower river (pause and resume then treat it as the ship's).
+    PutAwayTheLifter(liftcontrol.get());
+    g.i = 1;
   } else if (level >= 6 && level <= 10) {
     const SecondStage& s = kSecondStage[static_cast<size_t>(level - 6)];
     g.count = 2;

@@ -98,6 +98,8 @@ TEST_F(PlayerOnLevel5, TheForksMoveWhileTheirKeyIsHeldAndSetTheCrateOnTheDeck) {
   EXPECT_TRUE(Named("DeckCrate")->activeInHierarchy());
   EXPECT_FALSE(state().up || state().down);
   EXPECT_FALSE(Named("LiftCamera")->activeInHierarchy());
+  EXPECT_FALSE(Named("LiftControls")->activeInHierarchy()) << "the lifter's buttons leave with its work done";
+  EXPECT_EQ(state().i, 1) << "the ship's own control set is back";
   EXPECT_FALSE(Named("ParkingPoint5")->activeInHierarchy());
   EXPECT_TRUE(Named("5")->activeInHierarchy()) << "the wharf's goal is open";
   EXPECT_FALSE(Ship().GetComponent<engine::Rigidbody>()->isKinematic());
@@ -112,9 +114,12 @@ TEST_F(PlayerOnLevel5, TheForksMoveWhileTheirKeyIsHeldAndSetTheCrateOnTheDeck) {
   const float x = Ship().transform().position().x;
   world.StepSeconds(4);
   EXPECT_LT(Ship().transform().position().x, x - 20);
+  // The lift's keys do nothing any more; the ship stays on the lower river.
+  Hold(KeyCode::F, 1.0);
+  Hold(KeyCode::R, 1.0);
+  EXPECT_FALSE(state().up || state().down);
   EXPECT_EQ(state().count, 2);
-  EXPECT_NEAR(Ship().transform().position().y, lowered - 20, 0.3f)
-      << "the forks worked again drop it no further";
+  EXPECT_NEAR(Ship().transform().position().y, lowered - 20, 0.3f) << "the ship drops no further";
 }
 
 // On a pad the right stick holds the lifter's buttons: up raises the forks, down lowers them, and inside the
