@@ -1,14 +1,13 @@
 #include "app/Autopilot.h"
 
 #include <fmt/format.h>
-#include <cmath>
 
 #include "app/DesktopControls.h"
 #include "app/SceneQuery.h"
+#include "app/Steering.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/math/Mathf.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
@@ -33,10 +32,6 @@ constexpr float kStraightAt = 0.8f;
 constexpr float kPassed = 25;
 // Seconds the result dialog is given to slide in before the run ends.
 constexpr double kDialogSettle = 1.2;
-
-float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
 
 // The first button a player could press now on `page` or under it; none when none is.
 engine::GameObject* PressableButtonIn(engine::GameObject* page) {
@@ -132,19 +127,9 @@ void Autopilot::Steer(engine::GameObject& craft) {
          (!course_[next_] || FlatDistance(at, course_[next_]->transform().position()) < kPassed))
     ++next_;
   engine::GameObject* target = next_ < course_.size() ? course_[next_].get() : nullptr;
-  if (!target) {
-    steering_ = 0;
-  } else {
-    const engine::Vector3 ahead = craft.transform().forward();
-    const engine::Vector3 to = target->transform().position() - at;
-    const float off =
-        std::atan2(ahead.z * to.x - ahead.x * to.z, ahead.x * to.x + ahead.z * to.z) * engine::Mathf::Rad2Deg;
-    const float size = std::fabs(off);
-    if (size > kTurnAt)
-      steering_ = off > 0 ? 1 : -1;
-    else if (size < kStraightAt)
-      steering_ = 0;
-  }
+  const float off =
+      target ? HeadingError(craft.transform().forward(), target->transform().position() - at) : 0;
+  steering_ = target ? SteerPedal(steering_, off, kTurnAt, kStraightAt) : 0;
   Hold(KeyCode::D, steering_ > 0);
   Hold(KeyCode::A, steering_ < 0);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/SceneQuery.h"
+#include "app/Steering.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,10 +27,6 @@ constexpr float kPassed = 6;
 constexpr int kRaiseFrames = 40;
 // Frames between taps of the hook button while the hook has not caught.
 constexpr int kHookRetryFrames = 30;
-
-float Flat(const engine::Vector3& a, const engine::Vector3& b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
 
 float Speed(const engine::GameObject& vehicle) {
   const auto* body = vehicle.GetComponent<engine::Rigidbody>();
@@ -64,7 +61,7 @@ MilkRunPilot::Command MilkRunPilot::Next(const engine::GameObject& vehicle) {
 ParkPilot::Command MilkRunPilot::Toward(const engine::GameObject& vehicle, const engine::GameObject& target,
                                         bool stop) {
   const engine::Vector3 aim = target.transform().position();
-  return Toward(vehicle, aim, stop, Flat(vehicle.transform().position(), aim));
+  return Toward(vehicle, aim, stop, FlatDistance(vehicle.transform().position(), aim));
 }
 
 ParkPilot::Command MilkRunPilot::Toward(const engine::GameObject& vehicle, const engine::Vector3& aim,
@@ -72,29 +69,15 @@ ParkPilot::Command MilkRunPilot::Toward(const engine::GameObject& vehicle, const
   ParkPilot::Command c;
   const engine::Vector3 at = vehicle.transform().position();
   const engine::Vector3 to = aim - at;
-  const engine::Vector3 ahead = vehicle.transform().forward();
-  const float off =
-      std::atan2(ahead.z * to.x - ahead.x * to.z, ahead.x * to.x + ahead.z * to.z) * engine::Mathf::Rad2Deg;
-  if (!stop || d > kStopSteering) {
-    if (std::fabs(off) > kTurnAt)
-      steering_ = off > 0 ? 1 : -1;
-    else if (std::fabs(off) < kStraightAt)
-      steering_ = 0;
-  } else {
-    steering_ = 0;
-  }
+  const float off = HeadingError(vehicle.transform().forward(), to);
+  steering_ = !stop || d > kStopSteering ? SteerPedal(steering_, off, kTurnAt, kStraightAt) : 0;
   c.steer = steering_;
   float wanted = stop ? std::min(kCruise, kSlowing * std::max(d, 0.0f)) : kCruise;
   // Slower into a turn, so that it is made within the yard.
   wanted *= std::max(0.35f, std::cos(std::min(std::fabs(off), 80.0f) * engine::Mathf::Deg2Rad));
   if (stop && d < 0.4f) wanted = 0;
   const float speed = Speed(vehicle);
-  if (speed > wanted + 0.3f)
-    c.throttle = -1;
-  else if (speed < wanted - 0.3f)
-    c.throttle = 1;
-  else
-    c.throttle = wanted == 0 ? -1 : 0;
+  c.throttle = ParkPilot::Throttle(speed, wanted);
   return c;
 }
 
@@ -102,7 +85,8 @@ MilkRunPilot::Command MilkRunPilot::Lifter(const engine::GameObject& lifter) {
   Command c;
   if (!forkLoad_->activeInHierarchy()) {
     // Up to the pallet, the forks under it, then up with them.
-    const float gap = Flat(lifter.transform().position(), stand_->transform().position()) - kForkReach;
+    const float gap =
+        FlatDistance(lifter.transform().position(), stand_->transform().position()) - kForkReach;
     if (gap > 0.3f || Speed(lifter) > 0.3f) {
       c.drive = Toward(lifter, *stand_, true);
       if (gap <= 0.3f) c.drive.throttle = -1;
@@ -140,8 +124,8 @@ MilkRunPilot::Command MilkRunPilot::Tractor(const engine::GameObject& tractor) {
   }
   engine::GameObject* route = engine::GameObject::Find("TowRoute");
   const size_t points = route ? route->children().size() : 0;
-  while (next_ < points &&
-         Flat(tractor.transform().position(), route->children()[next_]->transform().position()) < kPassed)
+  while (next_ < points && FlatDistance(tractor.transform().position(),
+                                        route->children()[next_]->transform().position()) < kPassed)
     ++next_;
   if (next_ < points) {
     c.drive = Toward(tractor, *route->children()[next_], false);
@@ -159,7 +143,7 @@ MilkRunPilot::Command MilkRunPilot::Tractor(const engine::GameObject& tractor) {
   engine::Vector3 road = middle - route->children()[points - 1]->transform().position();
   road.y = 0;
   road = road.normalized();
-  const float behind = Flat(tractor.transform().position(), flatbed->transform().position());
+  const float behind = FlatDistance(tractor.transform().position(), flatbed->transform().position());
   const float toGo = engine::Vector3::Dot(middle - flatbed->transform().position(), road);
   c.drive = Toward(tractor, middle + road * behind, true, toGo);
   return c;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/Steering.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,8 +29,7 @@ bool ParkPilot::Find(int level) {
 
 float ParkPilot::DistanceFrom(const engine::GameObject& craft) const {
   if (!point_) return 1e9f;
-  const engine::Vector3 a = craft.transform().position(), b = point_->transform().position();
-  return std::hypot(a.x - b.x, a.z - b.z);
+  return FlatDistance(craft.transform().position(), point_->transform().position());
 }
 
 ParkPilot::Command ParkPilot::Next(const engine::GameObject& craft) {
@@ -42,17 +42,8 @@ ParkPilot::Command ParkPilot::Toward(const engine::GameObject& craft, const engi
   const engine::Vector3 at = craft.transform().position();
   const engine::Vector3 to = point - at;
   const float d = std::hypot(to.x, to.z);
-  const engine::Vector3 ahead = craft.transform().forward();
-  const float off =
-      std::atan2(ahead.z * to.x - ahead.x * to.z, ahead.x * to.x + ahead.z * to.z) * engine::Mathf::Rad2Deg;
-  if (d > kStopSteering) {
-    if (std::fabs(off) > kTurnAt)
-      steering_ = off > 0 ? 1 : -1;
-    else if (std::fabs(off) < kStraightAt)
-      steering_ = 0;
-  } else {
-    steering_ = 0;
-  }
+  const float off = HeadingError(craft.transform().forward(), to);
+  steering_ = d > kStopSteering ? SteerPedal(steering_, off, kTurnAt, kStraightAt) : 0;
   c.steer = steering_;
   const auto* body = craft.GetComponent<engine::Rigidbody>();
   const engine::Vector3 v = body ? body->velocity() : engine::Vector3::zero();
@@ -64,13 +55,14 @@ ParkPilot::Command ParkPilot::Toward(const engine::GameObject& craft, const engi
   if (d > kStopSteering)
     wanted *= turn > 60 ? 0.15f : std::max(0.3f, std::cos(turn * engine::Mathf::Deg2Rad));
   if (d < 0.7f || (d <= kStopSteering && turn > 90)) wanted = 0;
-  if (speed > wanted + 0.3f)
-    c.throttle = -1;
-  else if (speed < wanted - 0.3f)
-    c.throttle = 1;
-  else
-    c.throttle = wanted == 0 ? -1 : 0;
+  c.throttle = Throttle(speed, wanted);
   return c;
+}
+
+int ParkPilot::Throttle(float speed, float wanted) {
+  if (speed > wanted + 0.3f) return -1;
+  if (speed < wanted - 0.3f) return 1;
+  return wanted == 0 ? -1 : 0;
 }
 
 }  // namespace app

@@ -29,6 +29,9 @@ class ParkPilot {
   Command Next(const engine::GameObject& craft);
   /// The command that brings `craft` to a stop at `point`, whatever the level's parking point.
   Command Toward(const engine::GameObject& craft, const engine::Vector3& point);
+  /// The pedal that brings `speed` to `wanted` (m/s): gas below it, brake above it, coasting within 0.3 m/s
+  /// of it, and the brake held once a stop is wanted.
+  static int Throttle(float speed, float wanted);
   /// Metres from the parking point, on the water plane.
   float DistanceFrom(const engine::GameObject& craft) const;
 

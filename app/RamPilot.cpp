@@ -1,11 +1,10 @@
 #include "app/RamPilot.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
+#include "app/Steering.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -71,10 +70,6 @@ float Clearance(const engine::GameObject& craft, float degrees, float range) {
   return clear;
 }
 
-float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
-
 }  // namespace
 
 void RamPilot::Find(int level) {
@@ -122,15 +117,8 @@ engine::GameObject* RamPilot::Target(const engine::GameObject& craft) {
 
 int RamPilot::SteerTowards(const engine::GameObject& craft, float x, float z) {
   const engine::Vector3 at = craft.transform().position();
-  const engine::Vector3 ahead = craft.transform().forward();
-  const float tx = x - at.x, tz = z - at.z;
-  const float off =
-      std::atan2(ahead.z * tx - ahead.x * tz, ahead.x * tx + ahead.z * tz) * engine::Mathf::Rad2Deg;
-  const float size = std::fabs(off);
-  if (size > kTurnAt)
-    steering_ = off > 0 ? 1 : -1;
-  else if (size < kStraightAt)
-    steering_ = 0;
+  steering_ = SteerPedal(steering_, HeadingError(craft.transform().forward(), {x - at.x, 0, z - at.z}),
+                         kTurnAt, kStraightAt);
   return steering_;
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "app/Steering.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace app {
@@ -12,10 +12,6 @@ namespace {
 // Degrees off the course that start a turn, and that end it.
 constexpr float kTurnAt = 2.5f;
 constexpr float kStraightAt = 0.8f;
-
-float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
 }  // namespace
 
 bool TruckPilot::Find() {
@@ -33,14 +29,8 @@ TruckPilot::Command TruckPilot::Next(const engine::GameObject& truck) {
          (!course_[next_] || FlatDistance(at, course_[next_]->transform().position()) < kPassed))
     ++next_;
   if (ridden()) return c;
-  const engine::Vector3 to = course_[next_]->transform().position() - at;
-  const engine::Vector3 ahead = truck.transform().forward();
-  const float off =
-      std::atan2(ahead.z * to.x - ahead.x * to.z, ahead.x * to.x + ahead.z * to.z) * engine::Mathf::Rad2Deg;
-  if (std::fabs(off) > kTurnAt)
-    steering_ = off > 0 ? 1 : -1;
-  else if (std::fabs(off) < kStraightAt)
-    steering_ = 0;
+  const float off = HeadingError(truck.transform().forward(), course_[next_]->transform().position() - at);
+  steering_ = SteerPedal(steering_, off, kTurnAt, kStraightAt);
   c.steer = steering_;
 
   const auto* body = truck.GetComponent<engine::Rigidbody>();
