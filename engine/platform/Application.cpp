@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -81,9 +82,29 @@ void Application::SetQuitHandler(std::function<void()> handler) {
   State().quit = std::move(handler);
 }
 
+namespace {
+// RIVERBOUND_NETWORK, when it names a reachability; anything else is said once and ignored.
+std::optional<NetworkReachability> ReachabilityFromEnvironment() {
+  const char* value = std::getenv("RIVERBOUND_NETWORK");
+  if (!value || !*value) return std::nullopt;
+  const std::string_view v(value);
+  if (v == "none") return NetworkReachability::NotReachable;
+  if (v == "lan") return NetworkReachability::ReachableViaLocalAreaNetwork;
+  if (v == "carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
+  static bool said = false;
+  if (!said) {
+    said = true;
+    Debug::LogWarning("RIVERBOUND_NETWORK='{}' is not none, lan or carrier; the network interfaces decide",
+                      v);
+  }
+  return std::nullopt;
+}
+}  // namespace
+
 NetworkReachability Application::internetReachability() {
   if (State().offline) return NetworkReachability::NotReachable;
   if (State().simulated) return *State().simulated;
+  if (const auto fromEnvironment = ReachabilityFromEnvironment()) return *fromEnvironment;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
   bool lan = false, carrier = false;

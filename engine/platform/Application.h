@@ -23,7 +23,9 @@ class Application {
   static void SetQuitHandler(std::function<void()> handler);
 
   /// NotReachable when forced offline or when no network interface but loopback is up; carrier data when the
-  /// only ones up are mobile-broadband links; else the local network. Asked of the system at each call.
+  /// only ones up are mobile-broadband links; else the local network. Asked of the system at each call,
+  /// unless RIVERBOUND_NETWORK is "none", "lan" or "carrier" (the test runs set it, so that whether an advert
+  /// or the rate prompt comes up does not depend on the machine's network).
   static NetworkReachability internetReachability();
   /// Forces NotReachable (the player's --offline switch) or lifts that.
   static void SetOffline(bool offline);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,6 +85,43 @@ TEST(Application, HeadlessRunsOnlyLogTheAddress) {
   ASSERT_EQ(log.Of(LogLevel::Info).size(), 1u);
   EXPECT_NE(log.Of(LogLevel::Info)[0].find("store.example/riverbound"), std::string::npos);
   Application::Reset();
+}
+
+// RIVERBOUND_NETWORK names the reachability for runs that must not depend on the machine's network; the
+// player's --offline switch and a test's simulation still come first, and a value it does not know is
+// ignored.
+TEST(Application, TheNetworkSettingOfTheEnvironmentStandsForTheInterfaces) {
+  const char* was = std::getenv("RIVERBOUND_NETWORK");
+  const std::string before = was ? was : "";
+  ::unsetenv("RIVERBOUND_NETWORK");
+  const auto interfaces = Application::internetReachability();
+  struct Case {
+    const char* value;
+    NetworkReachability expected;
+  };
+  const Case cases[] = {
+      {"none", NetworkReachability::NotReachable},
+      {"lan", NetworkReachability::ReachableViaLocalAreaNetwork},
+      {"carrier", NetworkReachability::ReachableViaCarrierDataNetwork},
+      {"wifi", interfaces},
+      {"", interfaces},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    ::setenv("RIVERBOUND_NETWORK", c.value, 1);
+    EXPECT_EQ(Application::internetReachability(), c.expected);
+  }
+  ::setenv("RIVERBOUND_NETWORK", "lan", 1);
+  Application::SetOffline(true);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable) << "--offline first";
+  Application::SetOffline(false);
+  Application::SimulateReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+  Application::Reset();
+  if (was)
+    ::setenv("RIVERBOUND_NETWORK", before.c_str(), 1);
+  else
+    ::unsetenv("RIVERBOUND_NETWORK");
 }
 
 TEST(Application, OfflineSwitchOverridesTheNetworkInterfacesUntilLiftedOrReset) {

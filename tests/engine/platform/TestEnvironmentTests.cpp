@@ -20,6 +20,7 @@ TEST(TestEnvironment, EveryCaseGetsTheWholeEnvironmentFromCtest) {
   EXPECT_NE(Env("UBSAN_OPTIONS").find("halt_on_error=1"), std::string::npos);
   EXPECT_EQ(Env("ALSOFT_DRIVERS"), "null");
   EXPECT_EQ(Env("SDL_AUDIODRIVER"), "dummy");
+  EXPECT_EQ(Env("RIVERBOUND_NETWORK"), "lan");
 }
 
 }  // namespace
