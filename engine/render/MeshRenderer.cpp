@@ -6,9 +6,13 @@
 
 namespace engine {
 
-std::shared_ptr<Mesh> MeshRenderer::drawnMesh() const {
-  const MeshFilter* f = GetComponent<MeshFilter>();
-  return f ? f->mesh : nullptr;
+Mesh* MeshRenderer::drawnMesh() const {
+  const MeshFilter* f = live_.filter.get();
+  if (!f) {
+    f = GetComponent<MeshFilter>();
+    live_.filter = f;
+  }
+  return f ? f->mesh.get() : nullptr;
 }
 
 Color MeshRenderer::tweenColor() const {

@@ -113,7 +113,7 @@ class WorldBoxes {
 };
 
 bool MayBeSeen(const Frustum& frustum, WorldBoxes& boxes, const Renderer& renderer) {
-  const std::shared_ptr<Mesh> mesh = renderer.drawnMesh();
+  const Mesh* mesh = renderer.drawnMesh();
   if (!mesh) return true;
   Bounds box = boxes.Of(renderer.transform(), mesh->bounds());
   box.extents = box.extents + Vector3(kDrawnReach, kDrawnReach, kDrawnReach);

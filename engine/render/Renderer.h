@@ -42,8 +42,10 @@ class Renderer : public Behaviour {
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> list);
 
-  /// The mesh drawn (the object's mesh filter for a mesh renderer); null when there is none.
-  virtual std::shared_ptr<Mesh> drawnMesh() const { return nullptr; }
+  /// The mesh drawn (the object's mesh filter for a mesh renderer); null when there is none. Asked for by the
+  /// culling and the drawing of every frame, so it hands out the holder's own pointer, valid while the holder
+  /// keeps the mesh.
+  virtual Mesh* drawnMesh() const { return nullptr; }
 
   int sortingOrder = 0;
   bool castShadows = true;

@@ -9,7 +9,7 @@ namespace engine {
 /// object's transform.
 class SkinnedMeshRenderer : public Renderer {
  public:
-  std::shared_ptr<Mesh> drawnMesh() const override { return sharedMesh; }
+  Mesh* drawnMesh() const override { return sharedMesh.get(); }
 
   std::shared_ptr<Mesh> sharedMesh;
 };

@@ -22,7 +22,8 @@ bool mesher::Visit(engine::GameObject& obj) {
   if (auto* renderer = obj.GetComponent<engine::Renderer>();
       renderer && !obj.GetComponent<engine::Collider>()) {
     auto* collider = obj.AddComponent<engine::MeshCollider>();
-    if (const auto mesh = renderer->drawnMesh()) collider->SetTriangles(mesh->vertices, mesh->triangles);
+    if (const engine::Mesh* mesh = renderer->drawnMesh())
+      collider->SetTriangles(mesh->vertices, mesh->triangles);
   }
   if (auto* animator = obj.GetComponent<engine::Animator>()) engine::Destroy(animator);
   if (auto* animation = obj.GetComponent<engine::Animation>()) engine::Destroy(animation);

@@ -381,7 +381,7 @@ void GlRenderBackend::DrawCamera(const CameraView& view, RenderTexture* target) 
   later_.clear();
   for (Renderer* r : view.renderers) {
     if (!r) continue;
-    const std::shared_ptr<Mesh> mesh = r->drawnMesh();
+    Mesh* mesh = r->drawnMesh();
     if (!mesh) {
       later_.push_back(r);
       continue;
@@ -408,8 +408,7 @@ void GlRenderBackend::DrawCamera(const CameraView& view, RenderTexture* target) 
       const Material* material = materials.empty() ? nullptr : materials.front().get();
       const Surface surface = SurfaceFor(material);
       glDepthMask(surface == Surface::Water ? GL_TRUE : GL_FALSE);
-      if (const std::shared_ptr<Mesh> mesh = d.renderer->drawnMesh())
-        DrawMesh(*d.renderer, *mesh, material, surface);
+      if (Mesh* mesh = d.renderer->drawnMesh()) DrawMesh(*d.renderer, *mesh, material, surface);
     }
   }
   glFrontFace(GL_CW);

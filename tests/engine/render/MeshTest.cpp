@@ -2,7 +2,10 @@
 
 #include <fstream>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestWorld.h"
 
 namespace engine::test {
@@ -91,6 +94,33 @@ TEST(MeshObj, ReadsOnlyRegularFiles) {
     EXPECT_EQ(Mesh::LoadObj(file, &error), nullptr) << file;
     EXPECT_EQ(error, expected);
   }
+}
+
+// A renderer keeps the filter it found, so the culling and the drawing of every frame need not look for it:
+// it still draws whatever mesh its own filter holds now, and a clone draws its own filter's, not the
+// original's.
+TEST(MeshRendererDrawnMesh, FollowsItsOwnFiltersMeshThroughChangesClonesAndAFilterReplaced) {
+  TestWorld world;
+  GameObject* obj = world.Create("Crate");
+  auto* renderer = world.Add<MeshRenderer>(obj);
+  EXPECT_EQ(renderer->drawnMesh(), nullptr) << "no filter yet";
+  auto* filter = world.Add<MeshFilter>(obj);
+  EXPECT_EQ(renderer->drawnMesh(), nullptr) << "a filter without a mesh";
+  filter->mesh = Mesh::Primitive(PrimitiveType::Cube);
+  EXPECT_EQ(renderer->drawnMesh(), filter->mesh.get());
+  filter->mesh = Mesh::Primitive(PrimitiveType::Sphere);
+  EXPECT_EQ(renderer->drawnMesh(), filter->mesh.get()) << "the mesh changed after the filter was found";
+
+  GameObject* copy = Instantiate(obj);
+  ASSERT_NE(copy, nullptr);
+  copy->GetComponent<MeshFilter>()->mesh = Mesh::Primitive(PrimitiveType::Cylinder);
+  EXPECT_EQ(copy->GetComponent<MeshRenderer>()->drawnMesh(), Mesh::Primitive(PrimitiveType::Cylinder).get());
+  EXPECT_EQ(renderer->drawnMesh(), Mesh::Primitive(PrimitiveType::Sphere).get());
+
+  world.engine().DestroyImmediate(filter);
+  EXPECT_EQ(renderer->drawnMesh(), nullptr) << "the filter is gone";
+  world.Add<MeshFilter>(obj)->mesh = Mesh::Primitive(PrimitiveType::Plane);
+  EXPECT_EQ(renderer->drawnMesh(), Mesh::Primitive(PrimitiveType::Plane).get()) << "a new filter is found";
 }
 
 }  // namespace
