@@ -5,12 +5,10 @@
 // camera's view. The GL cases run with culling on (/1) and off (/0), to weigh what it saves.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
+#include "bench/OffscreenGl.h"
 #include "engine/core/Engine.h"
-#include "engine/drivers/gl/DesktopRenderer.h"
 #include "engine/drivers/gl/GlRenderBackend.h"
 #include "engine/drivers/gl/GlWindow.h"
 #include "engine/platform/Screen.h"
@@ -103,18 +101,9 @@ BENCHMARK(BM_Level1FrameHeadlessDenseLevel)
     ->Unit(benchmark::kMicrosecond);
 
 void GlFrame(benchmark::State& state, int level, bool dense) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   engine::TestWorld world(game::Register);
-  std::string error;
-  auto window = engine::GlWindow::Create("bench", 1280, 720, error);
-  if (!window) {
-    state.SkipWithError(("no offscreen OpenGL context: " + error).c_str());
-    return;
-  }
-  if (!engine::InstallDesktopRenderer(world.engine(), *window, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  const auto window = bench::OffscreenGl(world, state);
+  if (!window) return;
   engine::RenderSubsystem& render = *world.engine().GetSubsystem<engine::RenderSubsystem>();
   render.SetCulling(state.range(0) != 0);
   if (!StartLevel(world, level, state)) return;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,8 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/OffscreenGl.h"
 #include "engine/core/Engine.h"
-#include "engine/drivers/gl/DesktopRenderer.h"
 #include "engine/drivers/gl/GlWindow.h"
 #include "engine/platform/SourceTree.h"
 #include "engine/testing/TestWorld.h"
@@ -230,22 +229,13 @@ BENCHMARK(BM_LevelSwitchLongestFrame)->Unit(benchmark::kMillisecond)->UseManualT
 // frame, against before the world was made. Run it alone (--benchmark_filter=Memory) for the process's
 // figures: the peak is the whole process's.
 void BM_FifteenFullLevelsMemoryGl(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const std::filesystem::path file = FullScene();
   const double before = ResidentMb();
   double after = 0;
   for (auto _ : state) {
     engine::TestWorld world(game::Register);
-    std::string error;
-    auto window = engine::GlWindow::Create("bench", 1280, 720, error);
-    if (!window) {
-      state.SkipWithError(("no offscreen OpenGL context: " + error).c_str());
-      return;
-    }
-    if (!engine::InstallDesktopRenderer(world.engine(), *window, error)) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
+    const auto window = bench::OffscreenGl(world, state);
+    if (!window) return;
     StartAt(1);
     if (const auto problem = world.LoadSceneFile(file)) {
       state.SkipWithError(problem->c_str());
