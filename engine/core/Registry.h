@@ -148,6 +148,7 @@ class TypeBuilder {
     f.read = [member, check](Component& c, const nlohmann::json& j, FieldContext& ctx) {
       T& self = static_cast<T&>(c);
       if constexpr (std::is_same_v<Check, NoCheck>) {
+        (void)check;  // nothing to check: read straight into the field
         FieldCodec<F>::Read(j, self.*member, ctx);
       } else {
         F value{};
