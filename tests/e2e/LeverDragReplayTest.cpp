@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,27 @@ uint64_t RunLevel1(const std::function<void(engine::TestWorld&, app::DesktopCont
   return app::RunState::Hash();
 }
 
+// Level 1 played by the replay alone, keys off. The state hash at the end.
+uint64_t Replayed(app::Replay& replay) {
+  return RunLevel1([&replay](engine::TestWorld&, app::DesktopControls& controls) {
+    controls.SetKeysEnabled(false);
+    controls.SetScript([&replay](int64_t frame, std::vector<app::ControlAction>& out) {
+      replay.TakeDue(frame, [&out](const app::ControlAction& a) { out.push_back(a); });
+    });
+  });
+}
+
+// A recording read back and checked against the controls of the gameplay scene; none, with `error` said,
+// when it does not load or names a control the scene lacks.
+std::optional<app::Replay> CheckedReplay(const std::filesystem::path& file, std::string& error) {
+  auto replay = app::Replay::Load(file, error);
+  app::ControlCatalog catalog;
+  if (!replay || !catalog.Read({engine::SourceDir() / "content/scenes/Gameplay.scene.json"}, error) ||
+      !replay->CheckAgainst(catalog, error))
+    return std::nullopt;
+  return replay;
+}
+
 std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file);
   return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
@@ -88,19 +110,9 @@ TEST(Record, ALeverDraggedWithTheMouseReplaysToTheSameState) {
   EXPECT_NE(text.find("\"action\":\"set\",\"control\":\"Lever\""), std::string::npos) << text;
   EXPECT_NE(text.find("\"control\":\"LeverUp\""), std::string::npos) << text;
   std::string error;
-  auto replay = app::Replay::Load(file, error);
+  auto replay = CheckedReplay(file, error);
   ASSERT_TRUE(replay) << error;
-  app::ControlCatalog catalog;
-  ASSERT_TRUE(catalog.Read({engine::SourceDir() / "content/scenes/Gameplay.scene.json"}, error)) << error;
-  ASSERT_TRUE(replay->CheckAgainst(catalog, error)) << error;
-
-  const uint64_t replayed = RunLevel1([&](engine::TestWorld&, app::DesktopControls& controls) {
-    controls.SetKeysEnabled(false);
-    controls.SetScript([&replay](int64_t frame, std::vector<app::ControlAction>& out) {
-      replay->TakeDue(frame, [&out](const app::ControlAction& a) { out.push_back(a); });
-    });
-  });
-  EXPECT_EQ(replayed, original);
+  EXPECT_EQ(Replayed(*replay), original);
 
   // The same lines one frame late move the lever after the update they belong before: another run.
   std::string late;
@@ -112,13 +124,7 @@ TEST(Record, ALeverDraggedWithTheMouseReplaysToTheSameState) {
   }
   auto lateReplay = app::Replay::Parse(late, "late.jsonl", error);
   ASSERT_TRUE(lateReplay) << error;
-  const uint64_t shifted = RunLevel1([&](engine::TestWorld&, app::DesktopControls& controls) {
-    controls.SetKeysEnabled(false);
-    controls.SetScript([&lateReplay](int64_t frame, std::vector<app::ControlAction>& out) {
-      lateReplay->TakeDue(frame, [&out](const app::ControlAction& a) { out.push_back(a); });
-    });
-  });
-  EXPECT_NE(shifted, original);
+  EXPECT_NE(Replayed(*lateReplay), original);
 }
 
 // A run played with a pad alone, through a pull on the plug and back: the recording names the controls the
@@ -180,19 +186,9 @@ TEST(Record, ARunPlayedWithAPadReplaysToTheSameState) {
   EXPECT_EQ(text.find("pad"), std::string::npos) << text;
   EXPECT_EQ(text.find("Pad"), std::string::npos) << text;
   std::string error;
-  auto replay = app::Replay::Load(file, error);
+  auto replay = CheckedReplay(file, error);
   ASSERT_TRUE(replay) << error;
-  app::ControlCatalog catalog;
-  ASSERT_TRUE(catalog.Read({engine::SourceDir() / "content/scenes/Gameplay.scene.json"}, error)) << error;
-  ASSERT_TRUE(replay->CheckAgainst(catalog, error)) << error;
-
-  const uint64_t replayed = RunLevel1([&](engine::TestWorld&, app::DesktopControls& controls) {
-    controls.SetKeysEnabled(false);
-    controls.SetScript([&replay](int64_t frame, std::vector<app::ControlAction>& out) {
-      replay->TakeDue(frame, [&out](const app::ControlAction& a) { out.push_back(a); });
-    });
-  });
-  EXPECT_EQ(replayed, original);
+  EXPECT_EQ(Replayed(*replay), original);
 }
 
 TEST(Replay, BadLeverSetsAreRefusedNamingTheirLine) {
