@@ -1,5 +1,4 @@
 #include "engine/core/Engine.h"
-#include "engine/core/StartPhase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -310,19 +309,10 @@ void Engine::OnBehaviourAttached(Behaviour& b) {
   pendingLists_.push_back(&b);
 }
 
-namespace detail {
-StartPhase& CurrentStartPhase() {
-  // One engine runs at a time (tests make them one after another), so one phase serves.
-  static StartPhase phase;
-  return phase;
-}
-}  // namespace detail
-
 void Engine::OnBehaviourEnabled(Behaviour& b) {
   if (b.started_ || b.startQueued_) return;
   b.startQueued_ = true;
-  const detail::StartPhase& phase = detail::CurrentStartPhase();
-  (phase.join && phase.running ? *phase.running : startQueue_).push_back(Ref<Behaviour>(&b));
+  (joinRunningStarts_ && runningStarts_ ? *runningStarts_ : startQueue_).push_back(Ref<Behaviour>(&b));
 }
 
 void Engine::OnBehaviourDetached(Behaviour& b) {
@@ -389,8 +379,7 @@ void Engine::RunList(ListKind kind, Hook hook) {
 void Engine::RunStarts() {
   std::vector<Ref<Behaviour>> queue;
   queue.swap(startQueue_);
-  detail::StartPhase& phase = detail::CurrentStartPhase();
-  phase.running = &queue;
+  runningStarts_ = &queue;
   // By index: children woken by a Start join the queue.
   for (size_t i = 0; i < queue.size(); ++i) {
     Behaviour* b = queue[i].get();
@@ -400,7 +389,7 @@ void Engine::RunStarts() {
     b->started_ = true;
     b->Start();
   }
-  phase.running = nullptr;
+  runningStarts_ = nullptr;
   // Keep the queue's storage for the next frame when nothing was added meanwhile.
   if (startQueue_.empty()) {
     queue.clear();

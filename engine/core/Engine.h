@@ -146,6 +146,24 @@ class Engine {
   std::vector<Behaviour*> lists_[4];
   std::vector<Behaviour*> pendingLists_;
   std::vector<Ref<Behaviour>> startQueue_;
+  // The Start phase's queue while it runs, and whether behaviours enabled now join it (content woken by a
+  // Start, such as a level shown as the scene begins) rather than wait for the next frame's.
+  std::vector<Ref<Behaviour>>* runningStarts_ = nullptr;
+  bool joinRunningStarts_ = false;
+  // Sets joinRunningStarts_ for as long as it lives.
+  class JoinRunningStarts {
+   public:
+    explicit JoinRunningStarts(Engine& engine) : engine_(engine), was_(engine.joinRunningStarts_) {
+      engine.joinRunningStarts_ = true;
+    }
+    ~JoinRunningStarts() { engine_.joinRunningStarts_ = was_; }
+    JoinRunningStarts(const JoinRunningStarts&) = delete;
+    JoinRunningStarts& operator=(const JoinRunningStarts&) = delete;
+
+   private:
+    Engine& engine_;
+    bool was_;
+  };
   bool listsDirty_ = false;
 
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> nameIndex_;

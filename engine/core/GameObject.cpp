@@ -1,5 +1,4 @@
 #include "engine/core/GameObject.h"
-#include "engine/core/StartPhase.h"
 
 #include <algorithm>
 
@@ -43,7 +42,7 @@ void GameObject::SetActive(bool value) {
     childrenAsleep_ = false;
     // Shown by a Start of the frame (a level chosen as the scene begins), it starts with them, as if it had
     // been awake since the scene began.
-    detail::JoinStartPhase join;
+    Engine::JoinRunningStarts join(*engine_);
     activeSelf_ = true;
     const GameObject* parent = parentObject();
     RefreshActivity(parent ? parent->ChildrenActive() : true);
@@ -58,7 +57,7 @@ void GameObject::SetActive(bool value) {
 void GameObject::WakeChildren() {
   if (!childrenAsleep_) return;
   childrenAsleep_ = false;
-  detail::JoinStartPhase join;
+  Engine::JoinRunningStarts join(*engine_);
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActivity(activeInHierarchy_);
 }
 
