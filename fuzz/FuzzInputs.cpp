@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/testing/TestWorld.h"
+#include "game/register.h"
 
 namespace fuzz {
 
@@ -17,6 +18,11 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 }  // namespace
+
+engine::TestWorld& TargetWorld() {
+  static auto* world = new engine::TestWorld(game::Register);
+  return *world;
+}
 
 std::optional<std::string> LoadScene(engine::TestWorld& world, std::string_view text) {
   engine::SceneLoader loader(world.engine(), engine::SceneSource::Text(std::string(text), "Fuzz"),

@@ -23,6 +23,10 @@ std::optional<std::string> ParseReplay(std::string_view text);
 /// Reads the text as a Wavefront OBJ mesh.
 std::optional<std::string> ReadObj(std::string_view text);
 
+/// For the scene targets: one world for the whole run, made on first use and never torn down (the fuzzer
+/// ends the process).
+engine::TestWorld& TargetWorld();
+
 /// For the fuzz targets: a broken promise is reported like a crash, so the fuzzer keeps the input.
 void AbortIfBroken(const std::optional<std::string>& broken);
 
